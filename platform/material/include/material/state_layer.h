@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+
+class QPainter;
+
+namespace material {
+
+// Interaction state of one control, as the few flags the state layer and the style need.
+struct InteractionState {
+    bool hovered = false;
+    bool focused = false;
+    bool pressed = false;
+    bool dragged = false;
+    bool disabled = false;
+    bool checked = false;
+};
+
+// Material opacities of the state layer and of disabled parts (public token values).
+namespace stateopacity {
+inline constexpr double hover = 0.08;            // hover overlay
+inline constexpr double focus = 0.10;            // keyboard focus overlay
+inline constexpr double press = 0.10;            // pressed overlay
+inline constexpr double drag = 0.16;             // dragged overlay
+inline constexpr double disabledContainer = 0.12; // container of a disabled control
+inline constexpr double disabledContent = 0.38;   // label and icon of a disabled control
+} // namespace stateopacity
+
+// The state layer is the content colour laid over the container at one opacity; the
+// strongest active state wins, and a disabled control shows none.
+class StateLayer {
+public:
+    static double opacity(const InteractionState& state);
+
+    // `colour` at `opacity` (multiplied into its own alpha).
+    static QColor withOpacity(QColor colour, double opacity);
+
+    // Paints the layer for `state` inside `shape`; nothing when the opacity is zero.
+    static void paint(QPainter* painter, const QPainterPath& shape, const QColor& contentColour,
+                      const InteractionState& state);
+};
+
+} // namespace material

@@ -1,0 +1,231 @@
+#include "material/elevation_painter.h"
+
+#include <qdrawutil.h>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace material {
+namespace {
+
+struct Level {
+    double elevation;
+    double opacity;
+};
+// Surface-tint opacity at the Material 3 elevation levels.
+constexpr std::array<Level, 6> kTintLevels{{{0, 0.0}, {1, 0.05}, {3, 0.08}, {6, 0.11}, {8, 0.12}, {12, 0.14}}};
+
+// One shadow layer of an elevation: how soft, how far down and how dark.
+struct ShadowLayer {
+    double blur;
+    double offsetY;
+    double alpha;
+};
+
+// Key (directional) and ambient layers, grown with the elevation.
+std::array<ShadowLayer, 2> layersFor(double e)
+{
+    return {{{std::max(1.0, e * 1.0), std::max(0.5, e * 0.5), 0.28},
+             {std::max(1.0, e * 1.6), e * 0.15, 0.14}}};
+}
+
+struct PatchKey {
+    std::uint64_t generation;
+    int radius;     // in quarter pixels
+    int blur;       // in quarter pixels
+    QRgb colour;
+    int dpr;        // in percent
+    bool operator==(const PatchKey& o) const
+    {
+        return generation == o.generation && radius == o.radius && blur == o.blur && colour == o.colour && dpr == o.dpr;
+    }
+};
+size_t qHash(const PatchKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.generation, k.radius, k.blur, k.colour, k.dpr);
+}
+
+struct Patch {
+    QPixmap pixmap;
+    int margin = 0;  // logical pixels of corner slice on every side
+    int pad = 0;     // logical pixels the patch reaches beyond the rectangle
+};
+
+struct Cache {
+    QHash<PatchKey, Patch> patches;
+    std::uint64_t generation = 0;
+};
+Cache& cache()
+{
+    static Cache c;
+    return c;
+}
+
+// Three box-blur passes approximate a Gaussian; done on the alpha mask only.
+void boxBlurAlpha(QImage& img, int radius)
+{
+    if (radius < 1)
+        return;
+    const int w = img.width(), h = img.height();
+    std::vector<int> line(std::max(w, h));
+    auto pass = [&](bool horizontal) {
+        const int outer = horizontal ? h : w, inner = horizontal ? w : h;
+        for (int o = 0; o < outer; ++o) {
+            auto at = [&](int i) -> uchar& {
+                return horizontal ? img.scanLine(o)[i] : img.scanLine(i)[o];
+            };
+            for (int i = 0; i < inner; ++i)
+                line[i] = at(i);
+            int sum = 0;
+            const int span = 2 * radius + 1;
+            for (int i = -radius; i <= radius; ++i)
+                sum += line[std::clamp(i, 0, inner - 1)];
+            for (int i = 0; i < inner; ++i) {
+                at(i) = uchar(sum / span);
+                sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
+            }
+        }
+    };
+    for (int k = 0; k < 3; ++k) {
+        pass(true);
+        pass(false);
+    }
+}
+
+const Patch& shadowPatch(double radius, double blur, const QColor& colour, double dpr, std::uint64_t generation)
+{
+    Cache& c = cache();
+    if (generation != c.generation) {
+        // A new theme: shadows of the old one are never drawn again.
+        c.patches.clear();
+        c.generation = generation;
+    }
+    const PatchKey key{generation, int(std::lround(radius * 4)), int(std::lround(blur * 4)), colour.rgba(),
+                       int(std::lround(dpr * 100))};
+    auto it = c.patches.find(key);
+    if (it != c.patches.end())
+        return *it;
+
+    Patch p;
+    p.pad = int(std::ceil(blur * 1.5)) + 1;
+    const int r = int(std::ceil(radius));
+    p.margin = p.pad + r + 1;
+    const int logical = 2 * p.margin + 2;  // two stretchable pixels in the middle
+    const int px = int(std::ceil(logical * dpr));
+
+    QImage mask(px, px, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter mp(&mask);
+        mp.setRenderHint(QPainter::Antialiasing);
+        mp.scale(dpr, dpr);
+        mp.setPen(Qt::NoPen);
+        mp.setBrush(QColor(0, 0, 0, 255));
+        mp.drawRoundedRect(QRectF(p.pad, p.pad, logical - 2 * p.pad, logical - 2 * p.pad), radius, radius);
+    }
+    boxBlurAlpha(mask, std::max(1, int(std::lround(blur * dpr / 2.0))));
+
+    QImage out(px, px, QImage::Format_ARGB32_Premultiplied);
+    out.fill(colour);
+    {
+        QPainter op(&out);
+        op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        op.drawImage(0, 0, mask);
+    }
+    // Kept at ratio 1: the nine-patch source margins are given in device pixels.
+    p.pixmap = QPixmap::fromImage(out);
+    if (c.patches.size() > 256)
+        c.patches.clear();
+    return *c.patches.insert(key, p);
+}
+
+} // namespace
+
+double ElevationPainter::tintOpacity(double e)
+{
+    if (!(e > 0))
+        return 0.0;
+    for (size_t i = 1; i < kTintLevels.size(); ++i) {
+        if (e <= kTintLevels[i].elevation) {
+            const Level& a = kTintLevels[i - 1];
+            const Level& b = kTintLevels[i];
+            const double t = (e - a.elevation) / (b.elevation - a.elevation);
+            return a.opacity + t * (b.opacity - a.opacity);
+        }
+    }
+    return kTintLevels.back().opacity;
+}
+
+double ElevationPainter::overlayOpacityM2(double e)
+{
+    if (!(e > 0))
+        return 0.0;
+    return (4.5 * std::log(e + 1) + 2) / 100.0;
+}
+
+QColor ElevationPainter::tintedSurface(const QColor& surface, const QColor& tint, double elevation)
+{
+    if (!tint.isValid())
+        return surface;
+    const double o = tintOpacity(elevation);
+    if (o <= 0)
+        return surface;
+    auto mix = [o](double s, double t) { return s + (t - s) * o; };
+    return QColor::fromRgbF(float(mix(surface.redF(), tint.redF())), float(mix(surface.greenF(), tint.greenF())),
+                            float(mix(surface.blueF(), tint.blueF())), surface.alphaF());
+}
+
+double ElevationPainter::shadowExtent(double elevation)
+{
+    if (!(elevation > 0))
+        return 0;
+    double extent = 0;
+    for (const ShadowLayer& l : layersFor(elevation))
+        extent = std::max(extent, std::ceil(l.blur * 1.5) + 1 + l.offsetY);
+    return extent;
+}
+
+void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
+                                   const QColor& shadow, std::uint64_t generation)
+{
+    if (!(elevation > 0) || !shadow.isValid() || shadow.alpha() == 0 || rect.isEmpty())
+        return;
+    radius = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2.0);
+    const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    for (const ShadowLayer& l : layersFor(elevation)) {
+        QColor c = shadow;
+        c.setAlphaF(float(shadow.alphaF() * l.alpha));
+        const Patch& p = shadowPatch(radius, l.blur, c, dpr, generation);
+        const QRect target = rect.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
+        const QMargins m(p.margin, p.margin, p.margin, p.margin);
+        const int sm = int(std::lround(p.margin * dpr));
+        qDrawBorderPixmap(painter, target, m, p.pixmap, p.pixmap.rect(), QMargins(sm, sm, sm, sm));
+    }
+}
+
+void ElevationPainter::paint(QPainter* painter, const Container& c)
+{
+    if (c.rect.isEmpty())
+        return;
+    const double radius = std::clamp(c.radius, 0.0, std::min(c.rect.width(), c.rect.height()) / 2.0);
+    paintShadow(painter, c.rect, radius, c.elevation, c.shadow, c.generation);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(tintedSurface(c.surface, c.tint, c.elevation));
+    painter->drawRoundedRect(c.rect, radius, radius);
+    painter->restore();
+}
+
+int ElevationPainter::cachedShadowCount() { return int(cache().patches.size()); }
+
+void ElevationPainter::clearCache() { cache().patches.clear(); }
+
+} // namespace material

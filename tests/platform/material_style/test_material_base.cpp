@@ -1,0 +1,291 @@
+// The shared base of the painted components: icons, ink, state layers, elevation, the fade.
+#include "support/test_main.h"
+
+#include <material/elevation_painter.h>
+#include <material/ink_ripple.h>
+#include <material/material_icons.h>
+#include <material/state_layer.h>
+#include <material/theme_fade.h>
+
+#include <motion/motion.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace material;
+
+Q_DECLARE_METATYPE(material::InteractionState)
+
+namespace {
+
+QImage canvas(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+// Alpha summed over columns [x0, x1).
+long alphaMass(const QImage& img, int x0, int x1)
+{
+    long sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = x0; x < x1; ++x)
+            sum += qAlpha(img.pixel(x, y));
+    return sum;
+}
+
+struct AnimationsOn {
+    AnimationsOn() { motion::setAnimationsEnabled(true); }
+    ~AnimationsOn() { motion::setAnimationsEnabled(false); }
+};
+
+} // namespace
+
+class TestMaterialBase : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString out = qEnvironmentVariable("OSTRIVANE_OUT_DIR");
+        if (!out.isEmpty())
+            MaterialIcons::loadFontFrom(out + QStringLiteral("/fonts"));
+    }
+
+    void iconsPaintFontGlyphsAndOwnDrawingsInTheGivenColour_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("font glyph") << "home" << false;
+        QTest::newRow("own outlined drawing") << "home_outlined" << true;
+        QTest::newRow("font's own outline form") << "star_outlined" << false;
+    }
+    void iconsPaintFontGlyphsAndOwnDrawingsInTheGivenColour()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, drawing);
+        QCOMPARE(MaterialIcons::hasDrawing(name), drawing);
+        if (!drawing && !MaterialIcons::fontAvailable())
+            QSKIP("icon font not in the build tree");
+        QVERIFY(MaterialIcons::hasIcon(name));
+        const QImage img = MaterialIcons::pixmap(name, 24, QColor(0x12, 0x34, 0xCD)).toImage();
+        int strong = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 255) {
+                    ++strong;
+                    QCOMPARE(c.rgb(), QColor(0x12, 0x34, 0xCD).rgb());
+                }
+            }
+        QVERIFY2(strong > 20, qPrintable(QString::number(strong)));
+    }
+
+    void unknownIconsPaintNothing()
+    {
+        QVERIFY(!MaterialIcons::hasIcon(u"no_such_icon_name"));
+        const QImage img = MaterialIcons::pixmap(u"no_such_icon_name", 24, Qt::black).toImage();
+        QCOMPARE(alphaMass(img, 0, img.width()), 0L);
+    }
+
+    void directionIconsMirrorWhenAsked()
+    {
+        if (!MaterialIcons::fontAvailable())
+            QSKIP("icon font not in the build tree");
+        QVERIFY(MaterialIcons::mirrorsInRtl(u"arrow_back"));
+        QVERIFY(!MaterialIcons::mirrorsInRtl(u"home"));
+        QImage ltr = canvas(48, 48), rtl = canvas(48, 48);
+        {
+            QPainter p(&ltr);
+            MaterialIcons::paint(&p, QRectF(0, 0, 48, 48), u"arrow_back_ios", Qt::black);
+        }
+        {
+            QPainter p(&rtl);
+            MaterialIcons::paint(&p, QRectF(0, 0, 48, 48), u"arrow_back_ios", Qt::black, true);
+        }
+        QVERIFY(alphaMass(ltr, 0, 24) > alphaMass(ltr, 24, 48));
+        QVERIFY(alphaMass(rtl, 24, 48) > alphaMass(rtl, 0, 24));
+    }
+
+    void disabledIconsUseTheDisabledContentOpacity()
+    {
+        if (!MaterialIcons::fontAvailable())
+            QSKIP("icon font not in the build tree");
+        const QIcon icon = MaterialIcons::icon(QStringLiteral("home"), Qt::black);
+        const QImage img = icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage();
+        int maxAlpha = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                maxAlpha = std::max(maxAlpha, qAlpha(img.pixel(x, y)));
+        QCOMPARE(maxAlpha, qRound(255 * stateopacity::disabledContent));
+    }
+
+    void stateLayerTakesTheStrongestStateAndNoneWhenDisabled_data()
+    {
+        QTest::addColumn<InteractionState>("state");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("rest") << InteractionState{} << 0.0;
+        QTest::newRow("hover") << InteractionState{.hovered = true} << 0.08;
+        QTest::newRow("focus over hover") << InteractionState{.hovered = true, .focused = true} << 0.10;
+        QTest::newRow("press") << InteractionState{.hovered = true, .pressed = true} << 0.10;
+        QTest::newRow("drag") << InteractionState{.pressed = true, .dragged = true} << 0.16;
+        QTest::newRow("disabled") << InteractionState{.hovered = true, .pressed = true, .disabled = true} << 0.0;
+    }
+    void stateLayerTakesTheStrongestStateAndNoneWhenDisabled()
+    {
+        QFETCH(InteractionState, state);
+        QFETCH(double, opacity);
+        QCOMPARE(StateLayer::opacity(state), opacity);
+    }
+
+    void rippleIsClippedToTheShapeAndGoesAfterRelease()
+    {
+        QWidget host;
+        host.resize(100, 40);
+        InkRipple ink(&host);
+        ink.press(QPointF(10, 20), QRectF(0, 0, 100, 40));
+        QCOMPARE(ink.waveCount(), 1);
+
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(0, 0, 100, 40), 20, 20);
+        QImage img = canvas(100, 40);
+        {
+            QPainter p(&img);
+            ink.paint(&p, clip, Qt::black);
+        }
+        // Animations are off, so the ink already covers the whole shape, and only the shape.
+        QCOMPARE(qAlpha(img.pixel(90, 20)), qRound(255 * stateopacity::press));
+        QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+
+        ink.release();
+        QVERIFY(!ink.isActive());
+    }
+
+    void splashKindNoneShowsNoInk()
+    {
+        QWidget host;
+        InkRipple ink(&host);
+        ink.setKind(InkSplash::none);
+        ink.press(QPointF(5, 5), QRectF(0, 0, 10, 10));
+        QVERIFY(!ink.isActive());
+    }
+
+    void rippleGrowsAndFadesWhenAnimated()
+    {
+        AnimationsOn on;
+        QWidget host;
+        InkRipple ink(&host);
+        ink.press(QPointF(0, 0), QRectF(0, 0, 50, 50));
+        ink.release();
+        QVERIFY(ink.isActive());  // a quick tap still shows its ink
+        QTRY_VERIFY_WITH_TIMEOUT(!ink.isActive(), 2000);
+    }
+
+    void tintOpacityFollowsTheElevationLevels_data()
+    {
+        QTest::addColumn<double>("elevation");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("1") << 1.0 << 0.05;
+        QTest::newRow("2 between levels") << 2.0 << 0.065;
+        QTest::newRow("3") << 3.0 << 0.08;
+        QTest::newRow("6") << 6.0 << 0.11;
+        QTest::newRow("12") << 12.0 << 0.14;
+        QTest::newRow("beyond the last level") << 24.0 << 0.14;
+        QTest::newRow("negative") << -3.0 << 0.0;
+        QTest::newRow("not a number") << std::nan("") << 0.0;
+    }
+    void tintOpacityFollowsTheElevationLevels()
+    {
+        QFETCH(double, elevation);
+        QFETCH(double, opacity);
+        QVERIFY(std::abs(ElevationPainter::tintOpacity(elevation) - opacity) < 1e-9);
+    }
+
+    void shadowFallsBelowTheContainerAndIsCachedPerThemeGeneration()
+    {
+        ElevationPainter::clearCache();
+        QImage img = canvas(120, 120);
+        ElevationPainter::Container c{QRectF(30, 30, 60, 40), 12, 6, Qt::white, QColor(0x67, 0x50, 0xA4), Qt::black, 7};
+        {
+            QPainter p(&img);
+            ElevationPainter::paint(&p, c);
+        }
+        QVERIFY(qAlpha(img.pixel(60, 73)) > qAlpha(img.pixel(60, 27)));  // light comes from above
+        QCOMPARE(qAlpha(img.pixel(60, 115)), 0);
+        // The container itself is the surface with the tint at 11 %.
+        const QColor body = img.pixelColor(60, 50);
+        QCOMPARE(body.rgb(), ElevationPainter::tintedSurface(Qt::white, QColor(0x67, 0x50, 0xA4), 6).rgb());
+        QVERIFY(body.rgb() != QColor(Qt::white).rgb());
+
+        const int cached = ElevationPainter::cachedShadowCount();
+        QVERIFY(cached > 0);
+        {
+            QPainter p(&img);
+            c.rect = QRectF(10, 10, 100, 90);  // another size reuses the same nine-patches
+            ElevationPainter::paint(&p, c);
+        }
+        QCOMPARE(ElevationPainter::cachedShadowCount(), cached);
+        {
+            QPainter p(&img);
+            c.generation = 8;
+            ElevationPainter::paint(&p, c);
+        }
+        QCOMPARE(ElevationPainter::cachedShadowCount(), cached);  // old generation dropped, not kept beside
+    }
+
+    void flatContainersCastNoShadow()
+    {
+        QImage img = canvas(60, 60);
+        QPainter p(&img);
+        ElevationPainter::paintShadow(&p, QRectF(10, 10, 40, 40), 8, 0, Qt::black, 1);
+        p.end();
+        QCOMPARE(alphaMass(img, 0, 60), 0L);
+    }
+
+    void themeFadeCoversTheWindowAndRemovesItself()
+    {
+        QWidget window;
+        window.resize(200, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!ThemeFade::run(&window));  // animations off in tests: no fade at all
+
+        AnimationsOn on;
+        QPointer<QWidget> overlay = ThemeFade::run(&window);
+        QVERIFY(overlay);
+        QCOMPARE(overlay->geometry(), window.rect());
+        QVERIFY(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay, 2000);
+    }
+
+    void themeFadeIsSkippedWhileASliderIsDragged()
+    {
+        AnimationsOn on;
+        QWidget window;
+        auto* slider = new QSlider(Qt::Horizontal, &window);
+        window.resize(200, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        slider->setSliderDown(true);
+        QVERIFY(!ThemeFade::run(&window));
+        slider->setSliderDown(false);
+        QVERIFY(ThemeFade::run(&window));
+    }
+
+    void standardCurveStartsFastAndEndsGently()
+    {
+        const QEasingCurve c = ThemeFade::standardCurve();
+        QCOMPARE(c.valueForProgress(0.0), 0.0);
+        QCOMPARE(c.valueForProgress(1.0), 1.0);
+        QVERIFY(c.valueForProgress(0.5) > 0.8);
+    }
+};
+
+OSTRIVANE_TEST_MAIN(TestMaterialBase)
+#include "test_material_base.moc"
