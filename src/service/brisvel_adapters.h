@@ -8,8 +8,14 @@
 
 #include <QColor>
 
+#include <QString>
+
 #include <cstdint>
 #include <type_traits>
+
+namespace boxstore {
+class BoxStore;
+}
 
 namespace ostrivane {
 
@@ -74,5 +80,12 @@ concept HasBrisvelAdapter = requires { BrisvelAdapterOf<T>::typeId; };
 // Colours travel as 32-bit ARGB (alpha in the top byte).
 inline std::int64_t colorToArgb(const QColor& c) { return std::int64_t(c.rgba()) & 0xFFFFFFFFll; }
 inline QColor colorFromArgb(std::int64_t argb) { return QColor::fromRgba(QRgb(quint32(argb & 0xFFFFFFFFll))); }
+
+// Registers the 27 adapters with the box store, in table order (colour second).
+void registerBrisvelAdapterSet(boxstore::BoxStore& store);
+
+// Text forms for the store's error lines: "ThemeMode.dark", "Color(0xff004881)".
+QString brisvelAdapterValueText(int typeId, std::int64_t raw);
+QString brisvelAdapterTypeText(int typeId);
 
 } // namespace ostrivane
