@@ -1,0 +1,1105 @@
+#include "material/material_style.h"
+
+#include "material/elevation_painter.h"
+#include "material/ink_ripple.h"
+#include "material/material_icons.h"
+#include "material/state_layer.h"
+#include "style_theme.h"
+
+#include <motion/motion.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace material {
+namespace {
+
+using detail::ButtonKind;
+using detail::ButtonTokens;
+using detail::Tokens;
+
+constexpr char kInkName[] = "m3ink";
+constexpr double kButtonInset = 4;    // room around a button's container for its focus ring
+constexpr double kToggleTarget = 40;  // state-layer circle of check boxes and radios
+constexpr double kCheckSize = 18;
+constexpr double kRadioSize = 20;
+constexpr double kThumbSize = 20;
+constexpr double kTabHeight = 48;
+constexpr double kTabIconHeight = 64;
+
+QColor alpha(const QColor& c, double a) { return StateLayer::withOpacity(c, a); }
+
+InteractionState stateOf(const QStyleOption* o)
+{
+    InteractionState s;
+    s.disabled = !(o->state & QStyle::State_Enabled);
+    s.hovered = (o->state & QStyle::State_MouseOver) != 0;
+    s.focused = (o->state & QStyle::State_HasFocus) && (o->state & QStyle::State_KeyboardFocusChange);
+    s.pressed = (o->state & QStyle::State_Sunken) != 0;
+    s.checked = (o->state & QStyle::State_On) != 0;
+    return s;
+}
+
+bool keyboardFocus(const QStyleOption* o)
+{
+    return (o->state & QStyle::State_HasFocus) && (o->state & QStyle::State_KeyboardFocusChange);
+}
+
+const InkRipple* inkOf(const QWidget* w)
+{
+    return w ? w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QPainterPath roundedPath(const QRectF& r, double radius)
+{
+    QPainterPath p;
+    radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2.0);
+    p.addRoundedRect(r, radius, radius);
+    return p;
+}
+
+void drawFocusRing(QPainter* p, const Tokens& t, const QPainterPath& shape)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    QPen pen(t.focusRing, t.focusRingWidth);
+    p->setPen(pen);
+    p->setBrush(Qt::NoBrush);
+    p->drawPath(shape);
+    p->restore();
+}
+
+ButtonKind kindOf(const QWidget* w, const QStyleOption* o)
+{
+    if (w) {
+        const QByteArray k = w->property(MaterialStyle::kindProperty).toByteArray();
+        if (k == "filled")
+            return ButtonKind::filled;
+        if (k == "tonal")
+            return ButtonKind::tonal;
+        if (k == "outlined")
+            return ButtonKind::outlined;
+        if (k == "text")
+            return ButtonKind::text;
+        if (k == "elevated")
+            return ButtonKind::elevated;
+    }
+    if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o)) {
+        if (b->features & QStyleOptionButton::Flat)
+            return ButtonKind::text;
+        if (b->features & QStyleOptionButton::DefaultButton)
+            return ButtonKind::filled;
+    }
+    if (w && qobject_cast<const QDialogButtonBox*>(w->parentWidget()))
+        return ButtonKind::text;
+    return ButtonKind::elevated;
+}
+
+// Container rectangle of a push button inside its (taller) interactive rectangle.
+QRectF buttonContainer(const QRect& r, const Tokens& t, const ButtonTokens& b)
+{
+    const double visual = std::max(20.0, b.height + t.densityStep());
+    const double h = std::min<double>(r.height() - 2 * 1.0, visual);
+    const QRectF full = QRectF(r).adjusted(kButtonInset, 0, -kButtonInset, 0);
+    return QRectF(full.left(), r.top() + (r.height() - h) / 2.0, full.width(), h);
+}
+
+QString materialIconName(const QIcon& icon)
+{
+    const QString n = icon.name();
+    return n.startsWith(QLatin1String("material:")) ? n.mid(9) : QString();
+}
+
+// Paints an icon; our Material icons take `colour`, other icons keep their own colours.
+void drawIcon(QPainter* p, const QRect& r, const QIcon& icon, const QColor& colour, bool enabled, bool rtl,
+              const QWidget* w)
+{
+    if (icon.isNull() || r.isEmpty())
+        return;
+    const QString name = materialIconName(icon);
+    if (!name.isEmpty()) {
+        MaterialIcons::paint(p, r, name, colour, rtl && MaterialIcons::mirrorsInRtl(name));
+        return;
+    }
+    const double dpr = w ? w->devicePixelRatioF() : p->device()->devicePixelRatioF();
+    const QPixmap pm = icon.pixmap(r.size(), dpr, enabled ? QIcon::Normal : QIcon::Disabled);
+    p->drawPixmap(r, pm);
+}
+
+const QColor& fieldBorderColour(const Tokens& t, const InteractionState& s, bool focused)
+{
+    if (focused)
+        return t.field.focusedBorder;
+    if (s.hovered)
+        return t.field.hoverBorder;
+    return t.field.border;
+}
+
+// The text field look shared by line edits and combo boxes.
+void drawField(QPainter* p, const Tokens& t, const QRectF& rect, const QStyleOption* o, bool focused)
+{
+    const auto& f = t.field;
+    const InteractionState s = stateOf(o);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = std::clamp(f.radius, 0.0, std::min(r.width(), r.height()) / 2.0);
+    QPainterPath shape;
+    if (f.outline) {
+        shape.addRoundedRect(r, radius, radius);
+    } else {
+        // Underlined fields round their top corners only.
+        shape.moveTo(r.bottomLeft());
+        shape.lineTo(r.left(), r.top() + radius);
+        shape.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+        shape.lineTo(r.right() - radius, r.top());
+        shape.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+        shape.lineTo(r.bottomRight());
+        shape.closeSubpath();
+    }
+    if (f.filled) {
+        QColor fill = s.hovered ? f.hoverFill : f.fill;
+        if (s.disabled)
+            fill = alpha(t.onSurface, 0.04);
+        p->fillPath(shape, fill);
+    }
+    const bool hasBorder = focused ? f.focusedHasBorder : f.unfocusedHasBorder;
+    if (hasBorder) {
+        QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer)
+                                   : fieldBorderColour(t, s, focused);
+        const double width = focused ? f.focusedBorderWidth : f.borderWidth;
+        if (f.outline) {
+            const double inset = width / 2.0;
+            p->setPen(QPen(colour, width));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius));
+        } else {
+            p->fillRect(QRectF(rect.left(), rect.bottom() - width, rect.width(), width), colour);
+        }
+    }
+    p->restore();
+}
+
+int tokensTooltipShow(const QWidget* w) { return detail::tokensFor(w)->tooltipShowMs; }
+
+bool isInkTarget(const QWidget* w)
+{
+    return qobject_cast<const QAbstractButton*>(w) != nullptr;
+}
+
+} // namespace
+
+MaterialStyle::MaterialStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+    setObjectName(QStringLiteral("material"));
+    MaterialIcons::ensureFont();
+}
+
+MaterialStyle::~MaterialStyle() = default;
+
+void MaterialStyle::polish(QWidget* w)
+{
+    QProxyStyle::polish(w);
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)
+        || qobject_cast<QTabBar*>(w) || qobject_cast<QLineEdit*>(w))
+        w->setAttribute(Qt::WA_Hover, true);
+    if (auto* view = qobject_cast<QAbstractItemView*>(w))
+        view->viewport()->setAttribute(Qt::WA_Hover, true);
+    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer"))
+        w->setAttribute(Qt::WA_TranslucentBackground, true);  // rounded corners
+    w->installEventFilter(this);
+}
+
+void MaterialStyle::unpolish(QWidget* w)
+{
+    w->removeEventFilter(this);
+    if (auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly))
+        delete ink;
+    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer"))
+        w->setAttribute(Qt::WA_TranslucentBackground, false);
+    QProxyStyle::unpolish(w);
+}
+
+bool MaterialStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::ToolTip: {
+        // Tooltips stay up for the theme's show duration unless the widget sets its own.
+        auto* he = static_cast<QHelpEvent*>(event);
+        if (w->toolTip().isEmpty())
+            return false;
+        const int ms = w->toolTipDuration() > 0 ? w->toolTipDuration() : tokensTooltipShow(w);
+        QToolTip::showText(he->globalPos(), w->toolTip(), w, QRect(), ms);
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::LeftButton || !isInkTarget(w) || !w->isEnabled())
+            break;
+        auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly);
+        if (!ink) {
+            ink = new InkRipple(w);
+            ink->setObjectName(QString::fromLatin1(kInkName));
+        }
+        ink->setKind(detail::tokensFor(w)->splash);
+        QPointF centre = me->position();
+        QRectF bounds = w->rect();
+        if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(w);
+            const QRect ind = subElementRect(qobject_cast<QCheckBox*>(w) ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, &opt, w);
+            centre = ind.center();
+            bounds = QRectF(centre.x() - kToggleTarget / 2, centre.y() - kToggleTarget / 2, kToggleTarget, kToggleTarget);
+        }
+        ink->press(centre, bounds);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::Leave:
+    case QEvent::FocusOut:
+        if (auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly))
+            ink->release();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+int MaterialStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const
+{
+    const auto t = detail::tokensFor(w);
+    switch (m) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return int(kCheckSize);
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight:
+        return int(kRadioSize);
+    case PM_CheckBoxLabelSpacing:
+    case PM_RadioButtonLabelSpacing:
+        return 4;
+    case PM_SliderLength:
+    case PM_SliderControlThickness:
+        return int(kThumbSize);
+    case PM_SliderThickness:
+        return int(std::max(kToggleTarget + t->densityStep(), t->minTapSize()));
+    case PM_ScrollBarExtent:
+        return int(t->scrollBarThickness + 4);
+    case PM_ScrollBarSliderMin:
+        return 32;
+    case PM_MenuPanelWidth:
+    case PM_MenuHMargin:
+    case PM_MenuDesktopFrameWidth:
+        return 0;
+    case PM_MenuVMargin:
+        return int(t->menuPadding.top());
+    case PM_SubMenuOverlap:
+        return 0;
+    case PM_TabBarTabShiftHorizontal:
+    case PM_TabBarTabShiftVertical:
+    case PM_TabBarBaseOverlap:
+        return 0;
+    case PM_TabBarBaseHeight:
+        return 1;
+    case PM_ToolTipLabelFrameWidth:
+        return 6;
+    case PM_DefaultFrameWidth:
+        if (qobject_cast<const QLineEdit*>(w))
+            return 0;  // the field's padding comes from its content rectangle
+        break;
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+        return 0;
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(m, o, w);
+}
+
+int MaterialStyle::styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const
+{
+    switch (h) {
+    case SH_ToolTip_WakeUpDelay:
+        return detail::tokensFor(w)->tooltipWaitMs;
+    case SH_ComboBox_Popup:
+        // An aligned drop-down opens below the field, as wide as it; otherwise as a menu.
+        return detail::tokensFor(w)->alignedDropdown ? 0 : 1;
+    case SH_Slider_AbsoluteSetButtons:
+        return Qt::LeftButton;
+    case SH_Slider_PageSetButtons:
+        return Qt::NoButton;
+    case SH_EtchDisabledText:
+    case SH_DitherDisabledText:
+        return 0;
+    case SH_Menu_Scrollable:
+        return 1;
+    default:
+        break;
+    }
+    return QProxyStyle::styleHint(h, o, w, r);
+}
+
+QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, const QSize& size, const QWidget* w) const
+{
+    const auto t = detail::tokensFor(w);
+    switch (type) {
+    case CT_PushButton: {
+        const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+        const ButtonTokens& bt = t->button(kindOf(w, o));
+        double width = size.width() + 2 * std::max(0.0, bt.paddingH + t->densityH * 2);
+        if (b && !b->icon.isNull() && !b->text.isEmpty())
+            width -= bt.paddingH / 3.0;  // icon buttons use a smaller leading padding
+        if (b && (b->features & QStyleOptionButton::HasMenu))
+            width += 24;
+        width = std::max(width, bt.minWidth) + 2 * kButtonInset;
+        const double visual = bt.height + t->densityStep();
+        const double height = std::max({visual + 2 * kButtonInset / 2.0, t->minTapSize(), double(size.height())});
+        return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    }
+    case CT_CheckBox:
+    case CT_RadioButton: {
+        const double height = std::max({kToggleTarget + t->densityStep(), t->minTapSize(), double(size.height())});
+        const double width = kToggleTarget + (size.width() > kRadioSize ? size.width() - kCheckSize + 8 : 0);
+        return QSize(int(std::ceil(width)), int(std::ceil(height)));
+    }
+    case CT_LineEdit: {
+        const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
+        return QSize(int(size.width() + 2 * t->field.paddingH), int(std::ceil(h)));
+    }
+    case CT_ComboBox: {
+        const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
+        return QSize(int(size.width() + 2 * t->field.paddingH + 24 + 8), int(std::ceil(h)));
+    }
+    case CT_MenuItem: {
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (mi && mi->menuItemType == QStyleOptionMenuItem::Separator)
+            return QSize(size.width(), 17);
+        const double h = std::max(t->menuItemHeight + t->densityStep(), double(size.height()));
+        int width = size.width() + 24;  // 12 on each side
+        if (mi && (mi->checkType != QStyleOptionMenuItem::NotCheckable || mi->menuHasCheckableItems))
+            width += 24 + 12;
+        if (mi && !mi->icon.isNull())
+            width += 24 + 12;
+        if (mi && mi->text.contains(QLatin1Char('\t')))
+            width += 24;
+        if (mi && mi->menuItemType == QStyleOptionMenuItem::SubMenu)
+            width += 24 + 12;
+        return QSize(std::max(width, 112), int(std::ceil(h)));
+    }
+    case CT_TabBarTab: {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
+        const bool icon = tab && !tab->icon.isNull();
+        const double h = (icon && tab && !tab->text.isEmpty() ? kTabIconHeight : kTabHeight) + t->densityStep();
+        const QFontMetrics fm = o->fontMetrics;
+        const int textW = tab ? fm.horizontalAdvance(tab->text) : size.width();
+        const int iconW = icon && tab->text.isEmpty() ? 24 : 0;
+        return QSize(std::max(textW, iconW) + 32, int(std::ceil(h)));
+    }
+    case CT_ProgressBar:
+        return QSize(size.width(), std::max(int(t->progressHeight) + 8, size.height() > 0 ? std::min(size.height(), 24) : 12));
+    default:
+        break;
+    }
+    return QProxyStyle::sizeFromContents(type, o, size, w);
+}
+
+QRect MaterialStyle::subElementRect(SubElement e, const QStyleOption* o, const QWidget* w) const
+{
+    const auto t = detail::tokensFor(w);
+    switch (e) {
+    case SE_CheckBoxIndicator:
+    case SE_RadioButtonIndicator: {
+        const double size = e == SE_CheckBoxIndicator ? kCheckSize : kRadioSize;
+        const double inset = (kToggleTarget - size) / 2.0;
+        const QRectF r(o->rect.left() + inset, o->rect.top() + (o->rect.height() - size) / 2.0, size, size);
+        return visualRect(o->direction, o->rect, r.toRect());
+    }
+    case SE_CheckBoxContents:
+    case SE_RadioButtonContents: {
+        const QRect r(o->rect.left() + int(kToggleTarget) + 4, o->rect.top(),
+                      std::max(0, o->rect.width() - int(kToggleTarget) - 4), o->rect.height());
+        return visualRect(o->direction, o->rect, r);
+    }
+    case SE_CheckBoxFocusRect:
+    case SE_RadioButtonFocusRect:
+    case SE_PushButtonFocusRect:
+        return o->rect;
+    case SE_LineEditContents: {
+        const int pad = int(t->field.paddingH);
+        return o->rect.adjusted(pad, 0, -pad, 0);
+    }
+    case SE_PushButtonContents:
+        return o->rect.adjusted(int(kButtonInset), 0, -int(kButtonInset), 0);
+    default:
+        break;
+    }
+    return QProxyStyle::subElementRect(e, o, w);
+}
+
+QRect MaterialStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* o, SubControl sc, const QWidget* w) const
+{
+    const auto t = detail::tokensFor(w);
+    switch (cc) {
+    case CC_Slider: {
+        const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (!s)
+            break;
+        const bool horizontal = s->orientation == Qt::Horizontal;
+        const QRect r = s->rect;
+        const int thumb = int(kThumbSize);
+        // The thumb's state layer (40) needs room at both ends of the track.
+        const int endPad = int(kToggleTarget / 2 - kThumbSize / 2);
+        const int length = (horizontal ? r.width() : r.height()) - 2 * endPad;
+        const int span = std::max(0, length - thumb);
+        const int pos = sliderPositionFromValue(s->minimum, s->maximum, s->sliderPosition, span, s->upsideDown);
+        if (sc == SC_SliderHandle) {
+            if (horizontal)
+                return QRect(r.left() + endPad + pos, r.top() + (r.height() - thumb) / 2, thumb, thumb);
+            return QRect(r.left() + (r.width() - thumb) / 2, r.top() + endPad + pos, thumb, thumb);
+        }
+        if (sc == SC_SliderGroove) {
+            if (horizontal)
+                return QRect(r.left() + endPad, r.top(), length, r.height());
+            return QRect(r.left(), r.top() + endPad, r.width(), length);
+        }
+        return r;
+    }
+    case CC_ScrollBar: {
+        const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (!s)
+            break;
+        const bool horizontal = s->orientation == Qt::Horizontal;
+        const QRect r = s->rect;
+        const int length = horizontal ? r.width() : r.height();
+        const int range = s->maximum - s->minimum;
+        int sliderLen = length;
+        if (range > 0) {
+            sliderLen = int(qint64(length) * s->pageStep / (range + s->pageStep));
+            sliderLen = std::clamp(sliderLen, std::min(length, pixelMetric(PM_ScrollBarSliderMin, o, w)), length);
+        }
+        const int start = sliderPositionFromValue(s->minimum, s->maximum, s->sliderPosition, length - sliderLen, s->upsideDown);
+        auto along = [&](int from, int len) {
+            return horizontal ? QRect(r.left() + from, r.top(), len, r.height()) : QRect(r.left(), r.top() + from, r.width(), len);
+        };
+        switch (sc) {
+        case SC_ScrollBarSubLine:
+        case SC_ScrollBarAddLine:
+            return QRect();  // no arrow buttons
+        case SC_ScrollBarGroove:
+            return r;
+        case SC_ScrollBarSlider:
+            return along(start, sliderLen);
+        case SC_ScrollBarSubPage:
+            return along(0, start);
+        case SC_ScrollBarAddPage:
+            return along(start + sliderLen, length - start - sliderLen);
+        default:
+            return QRect();
+        }
+    }
+    case CC_ComboBox: {
+        const QRect r = o->rect;
+        const int pad = int(t->field.paddingH);
+        switch (sc) {
+        case SC_ComboBoxFrame:
+            return r;
+        case SC_ComboBoxArrow:
+            return visualRect(o->direction, r, QRect(r.right() - 12 - 24 + 1, r.top() + (r.height() - 24) / 2, 24, 24));
+        case SC_ComboBoxEditField:
+            return visualRect(o->direction, r, QRect(r.left() + pad, r.top() + 2, r.width() - pad - 12 - 24 - 8, r.height() - 4));
+        case SC_ComboBoxListBoxPopup:
+            return r;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QProxyStyle::subControlRect(cc, o, sc, w);
+}
+
+void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPainter* p, const QWidget* w) const
+{
+    const auto tp = detail::tokensFor(w);
+    const Tokens& t = *tp;
+    switch (pe) {
+    case PE_PanelButtonCommand: {
+        const ButtonKind kind = kindOf(w, o);
+        const ButtonTokens& b = t.button(kind);
+        const InteractionState s = stateOf(o);
+        const QRectF rect = buttonContainer(o->rect, t, b);
+        const QPainterPath shape = roundedPath(rect, b.radius);
+        const double radius = std::min(b.radius, std::min(rect.width(), rect.height()) / 2.0);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const bool hasContainer = b.container.alpha() > 0;
+        if (s.disabled) {
+            if (hasContainer)
+                p->fillPath(shape, alpha(t.onSurface, stateopacity::disabledContainer));
+        } else if (hasContainer) {
+            // Elevation rises one level on hover (Material 3 buttons).
+            const double elevation = b.elevation > 0 ? b.elevation + (s.hovered && !s.pressed ? 1 : 0) : 0;
+            ElevationPainter::paint(p, {rect, radius, elevation, b.container,
+                                        t.useMaterial3 ? t.surfaceTint : QColor(), t.shadow, t.generation});
+        }
+        if (b.outlineWidth > 0) {
+            const double width = s.pressed ? b.pressedOutlineWidth : b.outlineWidth;
+            QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer)
+                                       : (s.focused && t.useMaterial3 ? t.primary : b.outline);
+            p->setPen(QPen(colour, width));
+            p->setBrush(Qt::NoBrush);
+            p->drawPath(roundedPath(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius));
+        }
+        if (!s.disabled) {
+            StateLayer::paint(p, shape, b.content, s);
+            if (const InkRipple* ink = inkOf(w))
+                ink->paint(p, shape, b.content);
+            if (s.focused)
+                drawFocusRing(p, t, roundedPath(rect.adjusted(-2, -2, 2, 2), radius + 2));
+        }
+        p->restore();
+        return;
+    }
+    case PE_FrameFocusRect:
+        return;  // each control draws its own Material focus indication
+    case PE_PanelLineEdit: {
+        if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o); f && f->lineWidth <= 0 && !qobject_cast<const QLineEdit*>(w))
+            return;
+        if (w && qobject_cast<const QComboBox*>(w->parentWidget()))
+            return;  // the combo box paints the field
+        drawField(p, t, o->rect, o, (o->state & State_HasFocus) != 0);
+        return;
+    }
+    case PE_FrameLineEdit:
+        return;  // part of the panel
+    case PE_IndicatorCheckBox: {
+        const InteractionState s = stateOf(o);
+        const bool on = o->state & State_On;
+        const bool partial = o->state & State_NoChange;
+        const QRectF r = QRectF(o->rect).adjusted(0.0, 0.0, 0.0, 0.0);
+        const QPointF c = r.center();
+        const QColor active = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.checkbox;
+        const QColor idle = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent)
+                                       : (t.unselectedToggleIsColored ? t.checkbox : t.onSurfaceVariant);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath circle;
+        circle.addEllipse(c, kToggleTarget / 2, kToggleTarget / 2);
+        StateLayer::paint(p, circle, (on || partial) ? t.checkbox : t.onSurface, s);
+        if (!s.disabled)
+            if (const InkRipple* ink = inkOf(w))
+                ink->paint(p, circle, (on || partial) ? t.checkbox : t.onSurface);
+        const QRectF box(c.x() - kCheckSize / 2 + 1, c.y() - kCheckSize / 2 + 1, kCheckSize - 2, kCheckSize - 2);
+        if (on || partial) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(active);
+            p->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 2, 2);
+            QPen mark(s.disabled ? t.surface : t.onCheckbox, 2);
+            mark.setCapStyle(Qt::SquareCap);
+            p->setPen(mark);
+            if (partial) {
+                p->drawLine(QPointF(box.left() + 3, c.y()), QPointF(box.right() - 3, c.y()));
+            } else {
+                QPainterPath tick;
+                tick.moveTo(box.left() + 2.5, c.y());
+                tick.lineTo(box.left() + 6, c.y() + 3.5);
+                tick.lineTo(box.right() - 2.5, c.y() - 4);
+                p->setBrush(Qt::NoBrush);
+                p->drawPath(tick);
+            }
+        } else {
+            p->setPen(QPen(idle, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(box, 2, 2);
+        }
+        if (keyboardFocus(o) && !s.disabled)
+            drawFocusRing(p, t, circle);
+        p->restore();
+        return;
+    }
+    case PE_IndicatorRadioButton: {
+        const InteractionState s = stateOf(o);
+        const bool on = o->state & State_On;
+        const QPointF c = QRectF(o->rect).center();
+        const QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent)
+                                         : (on || t.unselectedToggleIsColored ? t.radio : t.onSurfaceVariant);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QPainterPath circle;
+        circle.addEllipse(c, kToggleTarget / 2, kToggleTarget / 2);
+        StateLayer::paint(p, circle, on ? t.radio : t.onSurface, s);
+        if (!s.disabled)
+            if (const InkRipple* ink = inkOf(w))
+                ink->paint(p, circle, on ? t.radio : t.onSurface);
+        p->setPen(QPen(colour, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(c, kRadioSize / 2 - 1, kRadioSize / 2 - 1);
+        if (on) {
+            p->setPen(Qt::NoPen);
+            p->setBrush(colour);
+            p->drawEllipse(c, 5, 5);
+        }
+        if (keyboardFocus(o) && !s.disabled)
+            drawFocusRing(p, t, circle);
+        p->restore();
+        return;
+    }
+    case PE_PanelMenu:
+    case PE_FrameMenu: {
+        if (pe == PE_FrameMenu)
+            return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(t.menuBackground, t.surfaceTint, t.menuElevation)
+                                   : t.menuBackground;
+        bg.setAlphaF(float(bg.alphaF() * std::clamp(t.menuOpacity, 0.0, 1.0)));
+        p->setPen(t.dark ? QPen(t.outlineVariant, 1) : QPen(Qt::NoPen));
+        p->setBrush(bg);
+        p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), t.menuRadius));
+        p->restore();
+        return;
+    }
+    case PE_PanelTipLabel: {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->fillRect(o->rect, t.tooltipBackground);
+        p->restore();
+        return;
+    }
+    case PE_PanelItemViewItem: {
+        const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(o);
+        if (!v)
+            break;
+        if (v->backgroundBrush.style() != Qt::NoBrush)
+            p->fillRect(o->rect, v->backgroundBrush);
+        const InteractionState s = stateOf(o);
+        if (o->state & State_Selected)
+            p->fillRect(o->rect, s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer) : t.listSelectedTile);
+        if (!s.disabled && s.hovered)
+            p->fillRect(o->rect, alpha(t.onSurface, stateopacity::hover));
+        return;
+    }
+    case PE_FrameTabBarBase: {
+        const auto* tb = qstyleoption_cast<const QStyleOptionTabBarBase*>(o);
+        if (!tb || (tb->shape != QTabBar::RoundedNorth && tb->shape != QTabBar::TriangularNorth))
+            break;
+        p->fillRect(QRect(o->rect.left(), o->rect.bottom(), o->rect.width(), 1), t.tabDivider);
+        return;
+    }
+    case PE_FrameTabWidget: {
+        p->fillRect(QRect(o->rect.left(), o->rect.top(), o->rect.width(), 1), t.tabDivider);
+        return;
+    }
+    case PE_PanelButtonTool: {
+        // Icon buttons: a round state layer, no frame.
+        const InteractionState s = stateOf(o);
+        const QRectF r = QRectF(o->rect).adjusted(1, 1, -1, -1);
+        const QPainterPath shape = roundedPath(r, std::min(r.width(), r.height()) / 2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (s.checked && !s.disabled)
+            p->fillPath(shape, t.secondaryContainer);
+        StateLayer::paint(p, shape, t.onSurfaceVariant, s);
+        if (s.focused && !s.disabled)
+            drawFocusRing(p, t, shape);
+        p->restore();
+        return;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(pe, o, p, w);
+}
+
+void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainter* p, const QWidget* w) const
+{
+    const auto tp = detail::tokensFor(w);
+    const Tokens& t = *tp;
+    switch (ce) {
+    case CE_PushButton: {
+        drawPrimitive(PE_PanelButtonCommand, o, p, w);
+        drawControl(CE_PushButtonLabel, o, p, w);
+        return;
+    }
+    case CE_PushButtonBevel:
+        drawPrimitive(PE_PanelButtonCommand, o, p, w);
+        return;
+    case CE_PushButtonLabel: {
+        const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+        if (!b)
+            break;
+        const ButtonTokens& bt = t.button(kindOf(w, o));
+        const InteractionState s = stateOf(o);
+        const QColor content = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : bt.content;
+        QRect r = subElementRect(SE_PushButtonContents, o, w);
+        const bool rtl = o->direction == Qt::RightToLeft;
+        p->save();
+        if (b->features & QStyleOptionButton::HasMenu) {
+            const QRect arrow(r.right() - 12 - 18, r.center().y() - 9, 18, 18);
+            MaterialIcons::paint(p, visualRect(o->direction, r, arrow), u"arrow_drop_down", content);
+            r.adjust(0, 0, -24, 0);
+        }
+        QFont font = p->font();
+        font.setWeight(QFont::Medium);
+        p->setFont(font);
+        const QFontMetrics fm(font);
+        const int textW = b->text.isEmpty() ? 0 : fm.horizontalAdvance(b->text);
+        const QSize iconSize = b->icon.isNull() ? QSize() : b->iconSize.boundedTo(QSize(18, 18)).expandedTo(QSize(18, 18));
+        const int gap = (!b->icon.isNull() && textW > 0) ? 8 : 0;
+        const int total = textW + gap + iconSize.width();
+        int x = r.left() + (r.width() - total) / 2;
+        QRect iconRect, textRect;
+        if (!b->icon.isNull()) {
+            iconRect = QRect(x, r.center().y() - iconSize.height() / 2, iconSize.width(), iconSize.height());
+            x += iconSize.width() + gap;
+        }
+        textRect = QRect(x, r.top(), textW, r.height());
+        iconRect = visualRect(o->direction, r, iconRect);
+        textRect = visualRect(o->direction, r, textRect);
+        drawIcon(p, iconRect, b->icon, content, !s.disabled, rtl, w);
+        p->setPen(content);
+        p->drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, b->text);
+        p->restore();
+        return;
+    }
+    case CE_MenuItem: {
+        const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+        if (!mi)
+            break;
+        const QRect r = mi->rect;
+        if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+            p->fillRect(QRect(r.left(), r.center().y(), r.width(), 1), t.divider);
+            return;
+        }
+        if (mi->menuItemType == QStyleOptionMenuItem::EmptyArea || mi->menuItemType == QStyleOptionMenuItem::Margin)
+            return;
+        const bool enabled = mi->state & State_Enabled;
+        const bool selected = (mi->state & State_Selected) && enabled;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (selected) {
+            const QRectF ind = QRectF(r).adjusted(t.menuIndicatorRadius > 0 ? 4 : 0, 0, t.menuIndicatorRadius > 0 ? -4 : 0, 0);
+            p->fillPath(roundedPath(ind, t.menuIndicatorRadius), t.menuIndicator);
+        }
+        const QColor fg = !enabled ? alpha(t.onSurface, stateopacity::disabledContent)
+                                   : (selected ? t.menuIndicatorText : t.menuItemText);
+        const QColor secondaryFg = !enabled ? fg : t.onSurfaceVariant;
+        int x = r.left() + 12;
+        auto logical = [&](const QRect& rr) { return visualRect(mi->direction, r, rr); };
+        if (mi->checkType != QStyleOptionMenuItem::NotCheckable || mi->menuHasCheckableItems) {
+            const QRect box(x, r.center().y() - 12, 24, 24);
+            if (mi->checked)
+                MaterialIcons::paint(p, logical(box),
+                                     mi->checkType == QStyleOptionMenuItem::Exclusive ? u"radio_button_checked" : u"check",
+                                     enabled ? t.primary : fg);
+            x += 24 + 12;
+        }
+        if (!mi->icon.isNull()) {
+            drawIcon(p, logical(QRect(x, r.center().y() - 12, 24, 24)), mi->icon, secondaryFg, enabled,
+                     mi->direction == Qt::RightToLeft, w);
+            x += 24 + 12;
+        }
+        int right = r.right() - 12;
+        if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            const QRect arrow(right - 24 + 1, r.center().y() - 12, 24, 24);
+            MaterialIcons::paint(p, logical(arrow), mi->direction == Qt::RightToLeft ? u"arrow_left" : u"arrow_right", secondaryFg);
+            right -= 24 + 12;
+        }
+        QString text = mi->text;
+        const int tab = text.indexOf(QLatin1Char('\t'));
+        p->setFont(mi->font);
+        if (tab >= 0) {
+            const QString shortcut = text.mid(tab + 1);
+            text = text.left(tab);
+            p->setPen(secondaryFg);
+            const QRect sr(x, r.top(), right - x + 1, r.height());
+            p->drawText(logical(sr), Qt::AlignVCenter | Qt::AlignRight, shortcut);
+        }
+        p->setPen(fg);
+        const QRect tr(x, r.top(), right - x + 1, r.height());
+        p->drawText(logical(tr), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, text);
+        p->restore();
+        return;
+    }
+    case CE_MenuEmptyArea:
+        return;
+    case CE_TabBarTabShape: {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
+        if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
+            break;
+        const InteractionState s = stateOf(o);
+        QPainterPath shape;
+        shape.addRect(o->rect);
+        StateLayer::paint(p, shape, (o->state & State_Selected) ? t.tabSelected : t.onSurface, s);
+        if (keyboardFocus(o))
+            drawFocusRing(p, t, roundedPath(QRectF(o->rect).adjusted(2, 2, -2, -2), 4));
+        if (o->state & State_Selected) {
+            const int textW = tab->fontMetrics.horizontalAdvance(tab->text);
+            const int iconW = tab->icon.isNull() ? 0 : 24;
+            const double w0 = t.tabIndicatorIsLabelWidth ? std::max(textW, iconW) : o->rect.width();
+            const double wIndicator = std::min<double>(w0, o->rect.width());
+            const QRectF ind(o->rect.center().x() + 1 - wIndicator / 2.0, o->rect.bottom() + 1 - t.tabIndicatorWeight,
+                             wIndicator, t.tabIndicatorWeight);
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            const double rad = std::min(t.tabIndicatorTopRadius, t.tabIndicatorWeight);
+            path.addRoundedRect(ind.adjusted(0, 0, 0, rad), rad, rad);
+            p->setClipRect(ind);
+            p->fillPath(path, t.tabIndicator);
+            p->restore();
+        }
+        return;
+    }
+    case CE_TabBarTabLabel: {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
+        if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
+            break;
+        const bool enabled = o->state & State_Enabled;
+        const bool selected = o->state & State_Selected;
+        const QColor fg = !enabled ? alpha(t.onSurface, stateopacity::disabledContent)
+                                   : (selected ? t.tabSelected : t.tabUnselected);
+        p->save();
+        QRect r = o->rect;
+        if (!tab->icon.isNull()) {
+            const bool withText = !tab->text.isEmpty();
+            const QRect iconRect(r.center().x() - 11, withText ? r.top() + 10 : r.center().y() - 12, 24, 24);
+            drawIcon(p, iconRect, tab->icon, fg, enabled, o->direction == Qt::RightToLeft, w);
+            if (withText)
+                r.setTop(iconRect.bottom() + 2);
+        }
+        QFont f = p->font();
+        f.setWeight(QFont::Medium);
+        p->setFont(f);
+        p->setPen(fg);
+        p->drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
+        p->restore();
+        return;
+    }
+    case CE_ItemViewItem: {
+        const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(o);
+        if (!v)
+            break;
+        QStyleOptionViewItem copy(*v);
+        copy.palette.setColor(QPalette::HighlightedText, t.listSelectedText);
+        copy.palette.setColor(QPalette::Text, t.listText);
+        QProxyStyle::drawControl(ce, &copy, p, w);
+        return;
+    }
+    case CE_ProgressBar: {
+        const auto* pb = qstyleoption_cast<const QStyleOptionProgressBar*>(o);
+        if (!pb)
+            break;
+        const bool horizontal = pb->state & State_Horizontal;
+        const bool busy = pb->minimum == pb->maximum;
+        const bool enabled = pb->state & State_Enabled;
+        QRect r = pb->rect;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (!horizontal) {
+            // Painted as a horizontal bar turned by a quarter, growing upwards.
+            p->translate(r.left(), r.bottom() + 1);
+            p->rotate(-90);
+            r = QRect(0, 0, r.height(), r.width());
+        }
+        QRect label;
+        if (pb->textVisible && !busy && horizontal) {
+            const int lw = pb->fontMetrics.horizontalAdvance(QStringLiteral("100%")) + 8;
+            label = visualRect(pb->direction, r, QRect(r.right() - lw + 1, r.top(), lw, r.height()));
+            r = visualRect(pb->direction, r, QRect(r.left(), r.top(), r.width() - lw, r.height()));
+        }
+        const double th = t.progressHeight;
+        const QRectF track(r.left(), r.top() + (r.height() - th) / 2.0, r.width(), th);
+        const QColor active = enabled ? t.progress : alpha(t.onSurface, stateopacity::disabledContent);
+        p->fillPath(roundedPath(track, th / 2), enabled ? t.progressTrack : alpha(t.onSurface, stateopacity::disabledContainer));
+        const bool reverse = (pb->direction == Qt::RightToLeft) != pb->invertedAppearance;
+        QRectF part;
+        if (busy) {
+            // A segment sweeping across the track, timed by the clock so it needs no timer state.
+            const double period = 1800.0;
+            const double phase = motion::animationsEnabled()
+                                     ? std::fmod(double(QDateTime::currentMSecsSinceEpoch()), period) / period
+                                     : 0.0;
+            const double segW = track.width() * 0.4;
+            const double x = track.left() - segW + phase * (track.width() + segW);
+            part = QRectF(x, track.top(), segW, th).intersected(track);
+            if (w && motion::animationsEnabled())
+                QTimer::singleShot(16, const_cast<QWidget*>(w), qOverload<>(&QWidget::update));
+        } else {
+            const double range = double(pb->maximum) - pb->minimum;
+            const double frac = range > 0 ? std::clamp((double(pb->progress) - pb->minimum) / range, 0.0, 1.0) : 0.0;
+            part = QRectF(track.left(), track.top(), track.width() * frac, th);
+        }
+        if (reverse && !busy)
+            part.moveRight(track.right());
+        if (!part.isEmpty())
+            p->fillPath(roundedPath(part, th / 2), active);
+        if (!label.isEmpty()) {
+            p->setPen(enabled ? t.onSurfaceVariant : alpha(t.onSurface, stateopacity::disabledContent));
+            p->drawText(label, Qt::AlignCenter, pb->text);
+        }
+        p->restore();
+        return;
+    }
+    case CE_ComboBoxLabel: {
+        const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+        if (!cb || cb->editable)
+            break;
+        const QRect r = subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w);
+        const bool enabled = cb->state & State_Enabled;
+        p->save();
+        p->setPen(enabled ? t.field.text : alpha(t.onSurface, stateopacity::disabledContent));
+        QRect textRect = r;
+        if (!cb->currentIcon.isNull()) {
+            const QRect ir = visualRect(cb->direction, r, QRect(r.left(), r.center().y() - 12, 24, 24));
+            drawIcon(p, ir, cb->currentIcon, t.onSurfaceVariant, enabled, cb->direction == Qt::RightToLeft, w);
+            textRect = visualRect(cb->direction, r, r.adjusted(24 + 12, 0, 0, 0));
+        }
+        const QString text = cb->fontMetrics.elidedText(cb->currentText, Qt::ElideRight, textRect.width());
+        p->drawText(textRect, Qt::AlignVCenter | (cb->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), text);
+        p->restore();
+        return;
+    }
+    case CE_FocusFrame:
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(ce, o, p, w);
+}
+
+void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p, const QWidget* w) const
+{
+    const auto tp = detail::tokensFor(w);
+    const Tokens& t = *tp;
+    switch (cc) {
+    case CC_ComboBox: {
+        const auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+        if (!cb)
+            break;
+        const bool open = cb->state & State_On;
+        drawField(p, t, cb->rect, cb, open || (cb->state & State_HasFocus));
+        const bool enabled = cb->state & State_Enabled;
+        const QRect arrow = subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, w);
+        MaterialIcons::paint(p, arrow, open ? u"arrow_drop_up" : u"arrow_drop_down",
+                             enabled ? t.field.icon : alpha(t.onSurface, stateopacity::disabledContent));
+        return;
+    }
+    case CC_Slider: {
+        const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (!s)
+            break;
+        const InteractionState st = stateOf(o);
+        const bool horizontal = s->orientation == Qt::Horizontal;
+        const QRect groove = subControlRect(CC_Slider, s, SC_SliderGroove, w);
+        const QRect handle = subControlRect(CC_Slider, s, SC_SliderHandle, w);
+        const QPointF c = QRectF(handle).center();
+        const double th = t.sliderTrackHeight;
+        const QColor active = st.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.sliderActive;
+        const QColor inactive = st.disabled ? alpha(t.onSurface, stateopacity::disabledContainer) : t.sliderInactive;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        QRectF track = horizontal ? QRectF(groove.left(), c.y() - th / 2, groove.width(), th)
+                                  : QRectF(c.x() - th / 2, groove.top(), th, groove.height());
+        p->fillPath(roundedPath(track, th / 2), inactive);
+        // The active part runs from the minimum's end of the track to the thumb.
+        QRectF done;
+        if (horizontal)
+            done = s->upsideDown ? QRectF(c.x(), track.top(), track.right() - c.x(), th)
+                                 : QRectF(track.left(), track.top(), c.x() - track.left(), th);
+        else
+            done = s->upsideDown ? QRectF(track.left(), c.y(), th, track.bottom() - c.y())
+                                 : QRectF(track.left(), track.top(), th, c.y() - track.top());
+        if (!done.isEmpty())
+            p->fillPath(roundedPath(done, th / 2), active);
+        if (s->tickPosition != QSlider::NoTicks && s->maximum > s->minimum) {
+            const int interval = s->tickInterval > 0 ? s->tickInterval : std::max(1, s->pageStep);
+            const int span = (horizontal ? groove.width() : groove.height()) - int(kThumbSize);
+            for (int v = s->minimum; v <= s->maximum; v += interval) {
+                const int pos = sliderPositionFromValue(s->minimum, s->maximum, v, span, s->upsideDown) + int(kThumbSize / 2);
+                const QPointF dot = horizontal ? QPointF(groove.left() + pos, c.y()) : QPointF(c.x(), groove.top() + pos);
+                const bool inDone = done.contains(dot);
+                p->setPen(Qt::NoPen);
+                p->setBrush(inDone ? alpha(t.onPrimary, 0.54) : alpha(t.onSurfaceVariant, 0.54));
+                p->drawEllipse(dot, 1, 1);
+            }
+        }
+        QPainterPath halo;
+        halo.addEllipse(c, kToggleTarget / 2, kToggleTarget / 2);
+        InteractionState thumbState = st;
+        thumbState.pressed = s->activeSubControls & SC_SliderHandle && (s->state & State_Sunken);
+        thumbState.focused = keyboardFocus(o);
+        StateLayer::paint(p, halo, t.sliderThumb, thumbState);
+        p->setPen(Qt::NoPen);
+        p->setBrush(st.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.sliderThumb);
+        if (!st.disabled && t.shadow.isValid())
+            ElevationPainter::paintShadow(p, QRectF(handle), kThumbSize / 2, 1, t.shadow, t.generation);
+        p->drawEllipse(c, kThumbSize / 2, kThumbSize / 2);
+        p->restore();
+        return;
+    }
+    case CC_ScrollBar: {
+        const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
+        if (!s)
+            break;
+        const bool horizontal = s->orientation == Qt::Horizontal;
+        const QRect slider = subControlRect(CC_ScrollBar, s, SC_ScrollBarSlider, w);
+        if (s->maximum == s->minimum)
+            return;
+        const bool hot = (s->state & State_MouseOver) || (s->activeSubControls & SC_ScrollBarSlider);
+        const double thick = hot ? t.scrollBarThickness : t.scrollBarThickness * 0.75;
+        QRectF thumb = horizontal ? QRectF(slider.left() + 2, slider.bottom() + 1 - 2 - thick, slider.width() - 4, thick)
+                                  : QRectF(slider.right() + 1 - 2 - thick, slider.top() + 2, thick, slider.height() - 4);
+        if (!horizontal && s->direction == Qt::RightToLeft)
+            thumb.moveLeft(slider.left() + 2);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const bool enabled = s->state & State_Enabled;
+        p->fillPath(roundedPath(thumb, thick / 2),
+                    !enabled ? alpha(t.onSurface, stateopacity::disabledContainer) : (hot ? t.scrollThumbHover : t.scrollThumb));
+        p->restore();
+        return;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawComplexControl(cc, o, p, w);
+}
+
+} // namespace material
