@@ -55,8 +55,12 @@ OSTRIVANE_DECLARE_STORED_ENUM(TabIndicatorAnimation, MATERIAL_ENUM_TAB_INDICATOR
 
 // Not stored; the platform-adaptive settings name sets of these. The running platform is the
 // one the program was built for.
+// moc predefines `linux` as a macro, so it must not see this declaration (nor may a GNU dialect
+// compile it).
+#ifndef Q_MOC_RUN
 #define MATERIAL_ENUM_TARGET_PLATFORM(X) X(android) X(fuchsia) X(iOS) X(linux) X(macOS) X(windows)
 OSTRIVANE_DECLARE_STORED_ENUM(TargetPlatform, MATERIAL_ENUM_TARGET_PLATFORM)
+#endif
 
 static_assert(memberCount<ThemeMode>() == 3 && enumIndex(ThemeMode::dark) == 2);
 static_assert(memberCount<ListTileTitleAlignment>() == 5 && memberCount<Clip>() == 4);
