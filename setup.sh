@@ -7,25 +7,38 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
+  # tool chain
   build-essential cmake ninja-build pkg-config git
+  clang-14 libclang-rt-14-dev          # the box store's fuzzer (tools/fuzz)
+  # Qt 6.4 and what its modules need at run time
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev
+  libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev
+  # libraries of our own choosing
   libxlsxwriter-dev libqrencode-dev zlib1g-dev
+  libbenchmark-dev                     # bench/
+  # fonts copied beside the program, with their licences
   fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-material-design-icons-iconfont fonts-font-awesome
-  clang-14 libclang-rt-14-dev
+  base-files
+  # screenshots under a virtual display
   xvfb xauth
 )
 
+# One query for the whole list; a package dpkg has never heard of is simply not in the answer.
+installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  [[ "$installed" == *" $p:installed "* ]] || missing+=("$p")
 done
+
 if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "setup.sh: need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo=(sudo)
+  fi
   echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 build_dir=build

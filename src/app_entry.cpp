@@ -1,7 +1,13 @@
-// The one symbol libApp.so exports: the host resolves it by name and calls it once.
+// The two symbols libApp.so exports: the host checks the interface version, then calls the
+// entry point once.
 #include "app/app_main.h"
 
 #include <cstdio>
+
+extern "C" __attribute__((visibility("default"))) int ostrivane_app_abi_version()
+{
+    return ostrivane::host::kAbiVersion;
+}
 
 extern "C" __attribute__((visibility("default"))) int ostrivane_app_entry(ostrivane::host::HostContext* context)
 {

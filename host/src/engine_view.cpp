@@ -2,33 +2,62 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QDebug>
 
-#include <cstdio>
-
-EngineView::EngineView(QWidget* parent)
+EngineView::EngineView(QWidget* parent, Starter starter)
     : QWidget(parent)
+    , m_starter(std::move(starter))
 {
     setObjectName(QStringLiteral("engineView"));
+    m_context.abiVersion = ostrivane::host::kAbiVersion;
     m_context.engineView = this;
     m_context.plugins = &m_plugins;
+    if (!m_starter)
+        m_starter = [](ostrivane::host::HostContext& context) { return startLibrary(defaultLibraryPath(), context); };
 }
 
-int EngineView::startApp()
+void EngineView::run()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (const int status = m_starter(m_context); status != 0)
+        QCoreApplication::exit(status);
+}
+
+QString EngineView::defaultLibraryPath()
 {
     // Only ever the library beside the executable, by absolute path: never a search path,
     // the current directory or LD_LIBRARY_PATH.
-    const QString path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("libApp.so"));
-    auto* library = new QLibrary(path, this); // never unloaded: App's code runs until exit
-    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library->load()) {
-        std::fprintf(stderr, "Ostrivane: cannot load %s: %s\n", qPrintable(path), qPrintable(library->errorString()));
-        return 69;
-    }
-    auto entry = reinterpret_cast<ostrivane::host::EntryPoint>(library->resolve(ostrivane::host::kEntryPointSymbol));
-    if (!entry) {
-        std::fprintf(stderr, "Ostrivane: %s has no entry point %s\n", qPrintable(path), ostrivane::host::kEntryPointSymbol);
-        return 69;
-    }
-    return entry(&m_context);
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("libApp.so"));
+}
+
+int EngineView::startLibrary(const QString& path, ostrivane::host::HostContext& context)
+{
+    using namespace ostrivane::host;
+    auto fail = [&path](const QString& why) {
+        qCritical().noquote() << QStringLiteral("Ostrivane: cannot start the application library %1: %2")
+                                     .arg(QDir::toNativeSeparators(path), why);
+        return kLoadFailureStatus;
+    };
+    if (!QDir::isAbsolutePath(path))
+        return fail(QStringLiteral("not an absolute path"));
+    if (!QFileInfo::exists(path))
+        return fail(QStringLiteral("the file does not exist"));
+
+    // Never unloaded: App's code and static objects live until the process ends.
+    QLibrary library(path);
+    if (!library.load())
+        return fail(library.errorString());
+    auto version = reinterpret_cast<AbiVersionFunction>(library.resolve(kAbiVersionSymbol));
+    if (!version)
+        return fail(QStringLiteral("it exports no %1").arg(QLatin1String(kAbiVersionSymbol)));
+    if (const int theirs = version(); theirs != kAbiVersion)
+        return fail(QStringLiteral("it was built for host interface %1, this host has %2").arg(theirs).arg(kAbiVersion));
+    auto entry = reinterpret_cast<EntryPoint>(library.resolve(kEntryPointSymbol));
+    if (!entry)
+        return fail(QStringLiteral("it exports no %1").arg(QLatin1String(kEntryPointSymbol)));
+    return entry(&context);
 }

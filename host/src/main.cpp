@@ -1,21 +1,24 @@
-#include "engine_view.h"
+#include "app_delegate.h"
 #include "main_app_window.h"
+#include "signal_quitter.h"
+
+#include <ostrivane/app_identity.h>
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Ostrivane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ostrivane"));
-    QGuiApplication::setQuitOnLastWindowClosed(true);
+    ostrivane::identity::apply(); // before anything asks QStandardPaths or QSettings
+    AppDelegate delegate;
+    delegate.apply(app);
+    SignalQuitter quitter;
 
     MainAppWindow window;
     window.show();
-    QTimer::singleShot(0, &window, [&window] {
-        if (const int status = window.engineView()->startApp(); status != 0)
-            QCoreApplication::exit(status);
-    });
-    return app.exec();
+    const int status = app.exec();
+    // Work that App queued just before the end (a settings write, a deferred delete) still runs.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return status;
 }

@@ -1,6 +1,7 @@
 #include "support/test_main.h"
 
 #include <motion/motion.h>
+#include <ostrivane/app_identity.h>
 
 #include <QCoreApplication>
 
@@ -12,8 +13,7 @@ void prepareTestEnvironment()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     motion::setAnimationsEnabled(false);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCoreApplication::setOrganizationName(QStringLiteral("Ostrivane"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ostrivane"));
+    ostrivane::identity::apply();
 }
 
 } // namespace testsupport

@@ -33,6 +33,11 @@ inline constexpr int kAbiVersion = 1;
 // The C symbol that libApp.so exports and the host calls once the window is set up.
 inline constexpr const char* kEntryPointSymbol = "ostrivane_app_entry";
 
+// A second exported C symbol giving the kAbiVersion App was built with, so that the host can
+// refuse a mismatched library before calling into it.
+inline constexpr const char* kAbiVersionSymbol = "ostrivane_app_abi_version";
+using AbiVersionFunction = int (*)();
+
 class Plugin {
 public:
     virtual ~Plugin() = default;
