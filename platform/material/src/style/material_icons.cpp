@@ -141,6 +141,8 @@ public:
     }
     QIconEngine* clone() const override { return new MaterialIconEngine(m_name, m_colour); }
     QString key() const override { return QStringLiteral("material"); }
+    // Lets the style recognise our icons and paint them in the control's content colour.
+    QString iconName() override { return QStringLiteral("material:") + m_name; }
     bool isNull() override { return !MaterialIcons::hasIcon(m_name); }
 
 private:

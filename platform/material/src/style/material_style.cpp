@@ -53,7 +53,6 @@ constexpr double kToggleTarget = 40;  // state-layer circle of check boxes and r
 constexpr double kCheckSize = 18;
 constexpr double kRadioSize = 20;
 constexpr double kThumbSize = 20;
-constexpr double kTabHeight = 48;
 constexpr double kTabIconHeight = 64;
 
 QColor alpha(const QColor& c, double a) { return StateLayer::withOpacity(c, a); }
@@ -194,8 +193,7 @@ void drawField(QPainter* p, const Tokens& t, const QRectF& rect, const QStyleOpt
     }
     const bool hasBorder = focused ? f.focusedHasBorder : f.unfocusedHasBorder;
     if (hasBorder) {
-        QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer)
-                                   : fieldBorderColour(t, s, focused);
+        QColor colour = s.disabled ? f.disabledBorder : fieldBorderColour(t, s, focused);
         const double width = focused ? f.focusedBorderWidth : f.borderWidth;
         if (f.outline) {
             const double inset = width / 2.0;
@@ -320,7 +318,7 @@ int MaterialStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidg
     case PM_ScrollBarExtent:
         return int(t->scrollBarThickness + 4);
     case PM_ScrollBarSliderMin:
-        return 32;
+        return int(t->scrollThumbMin);
     case PM_MenuPanelWidth:
     case PM_MenuHMargin:
     case PM_MenuDesktopFrameWidth:
@@ -423,7 +421,7 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
     case CT_TabBarTab: {
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
         const bool icon = tab && !tab->icon.isNull();
-        const double h = (icon && tab && !tab->text.isEmpty() ? kTabIconHeight : kTabHeight) + t->densityStep();
+        const double h = (icon && tab && !tab->text.isEmpty() ? kTabIconHeight : t->tabHeight) + t->densityStep();
         const QFontMetrics fm = o->fontMetrics;
         const int textW = tab ? fm.horizontalAdvance(tab->text) : size.width();
         const int iconW = icon && tab->text.isEmpty() ? 24 : 0;
@@ -571,17 +569,15 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         const bool hasContainer = b.container.alpha() > 0;
         if (s.disabled) {
             if (hasContainer)
-                p->fillPath(shape, alpha(t.onSurface, stateopacity::disabledContainer));
+                p->fillPath(shape, b.disabledContainer);
         } else if (hasContainer) {
-            // Elevation rises one level on hover (Material 3 buttons).
-            const double elevation = b.elevation > 0 ? b.elevation + (s.hovered && !s.pressed ? 1 : 0) : 0;
+            const double elevation = s.hovered && !s.pressed ? b.hoverElevation : b.elevation;
             ElevationPainter::paint(p, {rect, radius, elevation, b.container,
-                                        t.useMaterial3 ? t.surfaceTint : QColor(), t.shadow, t.generation});
+                                        t.useMaterial3 ? b.surfaceTint : QColor(), b.shadow, t.generation});
         }
         if (b.outlineWidth > 0) {
             const double width = s.pressed ? b.pressedOutlineWidth : b.outlineWidth;
-            QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer)
-                                       : (s.focused && t.useMaterial3 ? t.primary : b.outline);
+            QColor colour = s.disabled ? b.disabledOutline : (s.focused && t.useMaterial3 ? t.primary : b.outline);
             p->setPen(QPen(colour, width));
             p->setBrush(Qt::NoBrush);
             p->drawPath(roundedPath(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius));
@@ -614,9 +610,8 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         const bool partial = o->state & State_NoChange;
         const QRectF r = QRectF(o->rect).adjusted(0.0, 0.0, 0.0, 0.0);
         const QPointF c = r.center();
-        const QColor active = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.checkbox;
-        const QColor idle = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent)
-                                       : (t.unselectedToggleIsColored ? t.checkbox : t.onSurfaceVariant);
+        const QColor active = s.disabled ? t.toggleDisabled : t.checkbox;
+        const QColor idle = s.disabled ? t.toggleDisabled : t.checkboxBorder;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath circle;
@@ -657,8 +652,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         const InteractionState s = stateOf(o);
         const bool on = o->state & State_On;
         const QPointF c = QRectF(o->rect).center();
-        const QColor colour = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent)
-                                         : (on || t.unselectedToggleIsColored ? t.radio : t.onSurfaceVariant);
+        const QColor colour = s.disabled ? t.toggleDisabled : (on ? t.radio : t.radioUnselected);
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         QPainterPath circle;
@@ -686,12 +680,14 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             return;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(t.menuBackground, t.surfaceTint, t.menuElevation)
-                                   : t.menuBackground;
+        // Combo-box lists are drop-down menus; everything else is a pop-up menu.
+        const bool dropdown = w && w->inherits("QComboBoxPrivateContainer");
+        const QColor base = dropdown ? t.dropdownBackground : t.menuBackground;
+        QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(base, t.menuSurfaceTint, t.menuElevation) : base;
         bg.setAlphaF(float(bg.alphaF() * std::clamp(t.menuOpacity, 0.0, 1.0)));
         p->setPen(t.dark ? QPen(t.outlineVariant, 1) : QPen(Qt::NoPen));
         p->setBrush(bg);
-        p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), t.menuRadius));
+        p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), dropdown ? t.dropdownRadius : t.menuRadius));
         p->restore();
         return;
     }
@@ -757,6 +753,19 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         drawControl(CE_PushButtonLabel, o, p, w);
         return;
     }
+    case CE_CheckBox:
+    case CE_RadioButton: {
+        const bool check = ce == CE_CheckBox;
+        const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+        if (!b)
+            break;
+        QStyleOptionButton sub(*b);
+        sub.rect = subElementRect(check ? SE_CheckBoxIndicator : SE_RadioButtonIndicator, b, w);
+        drawPrimitive(check ? PE_IndicatorCheckBox : PE_IndicatorRadioButton, &sub, p, w);
+        sub.rect = subElementRect(check ? SE_CheckBoxContents : SE_RadioButtonContents, b, w);
+        drawControl(check ? CE_CheckBoxLabel : CE_RadioButtonLabel, &sub, p, w);
+        return;
+    }
     case CE_PushButtonBevel:
         drawPrimitive(PE_PanelButtonCommand, o, p, w);
         return;
@@ -766,7 +775,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
             break;
         const ButtonTokens& bt = t.button(kindOf(w, o));
         const InteractionState s = stateOf(o);
-        const QColor content = s.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : bt.content;
+        const QColor content = s.disabled ? bt.disabledContent : bt.content;
         QRect r = subElementRect(SE_PushButtonContents, o, w);
         const bool rtl = o->direction == Qt::RightToLeft;
         p->save();
@@ -817,10 +826,10 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
             const QRectF ind = QRectF(r).adjusted(t.menuIndicatorRadius > 0 ? 4 : 0, 0, t.menuIndicatorRadius > 0 ? -4 : 0, 0);
             p->fillPath(roundedPath(ind, t.menuIndicatorRadius), t.menuIndicator);
         }
-        const QColor fg = !enabled ? alpha(t.onSurface, stateopacity::disabledContent)
-                                   : (selected ? t.menuIndicatorText : t.menuItemText);
+        const QColor fg = !enabled ? t.menuDisabledText : (selected ? t.menuIndicatorText : t.menuItemText);
         const QColor secondaryFg = !enabled ? fg : t.onSurfaceVariant;
-        int x = r.left() + 12;
+        const int itemPad = int(t.menuItemPaddingH);
+        int x = r.left() + itemPad;
         auto logical = [&](const QRect& rr) { return visualRect(mi->direction, r, rr); };
         if (mi->checkType != QStyleOptionMenuItem::NotCheckable || mi->menuHasCheckableItems) {
             const QRect box(x, r.center().y() - 12, 24, 24);
@@ -835,7 +844,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
                      mi->direction == Qt::RightToLeft, w);
             x += 24 + 12;
         }
-        int right = r.right() - 12;
+        int right = r.right() - itemPad;
         if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
             const QRect arrow(right - 24 + 1, r.center().y() - 12, 24, 24);
             MaterialIcons::paint(p, logical(arrow), mi->direction == Qt::RightToLeft ? u"arrow_left" : u"arrow_right", secondaryFg);
@@ -998,6 +1007,19 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
     }
     case CE_FocusFrame:
         return;
+    case CE_ToolButtonLabel: {
+        // Icon-only tool buttons are Material icon buttons: our icons take the content colour.
+        const auto* tb = qstyleoption_cast<const QStyleOptionToolButton*>(o);
+        if (!tb || tb->toolButtonStyle != Qt::ToolButtonIconOnly || materialIconName(tb->icon).isEmpty())
+            break;
+        const bool enabled = tb->state & State_Enabled;
+        const QColor fg = !enabled ? alpha(t.onSurface, stateopacity::disabledContent)
+                                   : ((tb->state & State_On) ? t.onSecondaryContainer : t.onSurfaceVariant);
+        const QSize is = tb->iconSize.isValid() ? tb->iconSize : QSize(24, 24);
+        const QRect r(tb->rect.center().x() - is.width() / 2 + 1, tb->rect.center().y() - is.height() / 2 + 1, is.width(), is.height());
+        drawIcon(p, r, tb->icon, fg, enabled, tb->direction == Qt::RightToLeft, w);
+        return;
+    }
     default:
         break;
     }
@@ -1031,7 +1053,7 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         const QRect handle = subControlRect(CC_Slider, s, SC_SliderHandle, w);
         const QPointF c = QRectF(handle).center();
         const double th = t.sliderTrackHeight;
-        const QColor active = st.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.sliderActive;
+        const QColor active = st.disabled ? t.sliderDisabled : t.sliderActive;
         const QColor inactive = st.disabled ? alpha(t.onSurface, stateopacity::disabledContainer) : t.sliderInactive;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
@@ -1067,10 +1089,12 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         thumbState.focused = keyboardFocus(o);
         StateLayer::paint(p, halo, t.sliderThumb, thumbState);
         p->setPen(Qt::NoPen);
-        p->setBrush(st.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.sliderThumb);
+        p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);
+        const double thumbR = std::clamp(t.sliderThumbRadius, 2.0, kThumbSize / 2);
         if (!st.disabled && t.shadow.isValid())
-            ElevationPainter::paintShadow(p, QRectF(handle), kThumbSize / 2, 1, t.shadow, t.generation);
-        p->drawEllipse(c, kThumbSize / 2, kThumbSize / 2);
+            ElevationPainter::paintShadow(p, QRectF(c.x() - thumbR, c.y() - thumbR, 2 * thumbR, 2 * thumbR), thumbR, 1,
+                                          t.shadow, t.generation);
+        p->drawEllipse(c, thumbR, thumbR);
         p->restore();
         return;
     }

@@ -83,6 +83,10 @@ void deriveComponentDefaults(Tokens& t)
         t.filled = base(t.primary, t.onPrimary, 0);
         t.tonal = base(t.secondaryContainer, t.onSecondaryContainer, 0);
     }
+    for (ButtonTokens* b : {&t.elevated, &t.filled, &t.tonal}) {
+        b->disabledContainer = alpha(t.onSurface, stateopacity::disabledContainer);
+        b->hoverElevation = b->elevation > 0 ? b->elevation + 1 : 0;
+    }
     t.outlined = base(Qt::transparent, t.primary, 0);
     t.outlined.outline = m3 ? t.outline : alpha(t.onSurface, 0.12);
     t.outlined.outlineWidth = 1;
@@ -90,6 +94,12 @@ void deriveComponentDefaults(Tokens& t)
     t.textButton = base(Qt::transparent, t.primary, 0);
     t.textButton.paddingH = m3 ? 12 : 8;
     t.textButton.minWidth = m3 ? 48 : 64;
+    for (ButtonTokens* b : {&t.elevated, &t.filled, &t.tonal, &t.outlined, &t.textButton}) {
+        b->disabledContent = alpha(t.onSurface, stateopacity::disabledContent);
+        b->disabledOutline = alpha(t.onSurface, stateopacity::disabledContainer);
+        b->shadow = t.shadow;
+        b->surfaceTint = m3 ? t.surfaceTint : QColor();
+    }
 
     TextFieldTokens& f = t.field;
     f.outline = m3;
@@ -99,6 +109,8 @@ void deriveComponentDefaults(Tokens& t)
     f.border = m3 ? t.outline : alpha(t.onSurface, 0.38);
     f.hoverBorder = t.onSurface;
     f.focusedBorder = t.primary;
+    f.disabledBorder = alpha(t.onSurface, stateopacity::disabledContainer);
+    f.hint = t.onSurfaceVariant;
     f.radius = 4;
     f.borderWidth = 1;
     f.focusedBorderWidth = 2;
@@ -109,12 +121,16 @@ void deriveComponentDefaults(Tokens& t)
 
     t.checkbox = t.primary;
     t.onCheckbox = t.onPrimary;
+    t.checkboxBorder = t.onSurfaceVariant;
     t.radio = t.primary;
+    t.radioUnselected = t.onSurfaceVariant;
+    t.toggleDisabled = alpha(t.onSurface, stateopacity::disabledContent);
 
     t.sliderTrackHeight = 4;
     t.sliderActive = t.primary;
     t.sliderInactive = m3 ? t.surfaceContainerHighest : alpha(t.primary, 0.24);
     t.sliderThumb = t.primary;
+    t.sliderDisabled = alpha(t.onSurface, stateopacity::disabledContent);
 
     t.scrollThumb = alpha(t.onSurface, 0.32);
     t.scrollThumbHover = alpha(t.onSurface, 0.5);
@@ -122,9 +138,12 @@ void deriveComponentDefaults(Tokens& t)
     t.menuRadius = 4;
     t.menuElevation = m3 ? 3 : 8;
     t.menuBackground = m3 ? t.surfaceContainer : t.surface;
+    t.menuSurfaceTint = m3 ? t.surfaceTint : QColor();
     t.menuItemText = t.onSurface;
     t.menuIndicator = alpha(t.onSurface, stateopacity::hover);
     t.menuIndicatorText = t.onSurface;
+    t.menuDisabledText = alpha(t.onSurface, stateopacity::disabledContent);
+    t.dropdownBackground = t.menuBackground;
 
     t.tabSelected = t.primary;
     t.tabUnselected = t.onSurfaceVariant;

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace material {
+class Theme;
+}
+
 namespace material::detail {
 
 enum class ButtonKind { elevated, filled, tonal, outlined, text };
@@ -19,6 +23,11 @@ struct ButtonTokens {
     QColor container;      // container colour (transparent for outlined and text buttons)
     QColor content;        // label and icon colour, also the state-layer colour
     QColor outline;        // outline colour (outlined buttons)
+    QColor disabledContainer; // container of a disabled button (none for outlined and text)
+    QColor disabledContent;   // label and icon of a disabled button
+    QColor disabledOutline;
+    QColor shadow, surfaceTint;
+    double hoverElevation = 0;
     double outlineWidth = 0;
     double pressedOutlineWidth = 0;
     double radius = 20;    // corner radius, clamped to half the height
@@ -37,6 +46,8 @@ struct TextFieldTokens {
     QColor border;                // unfocused border colour
     QColor hoverBorder;
     QColor focusedBorder;         // focused border colour (the primary role by default)
+    QColor disabledBorder;
+    QColor hint;
     double radius = 4;
     double borderWidth = 1;
     double focusedBorderWidth = 2;
@@ -74,15 +85,16 @@ struct Tokens {
     TextFieldTokens field;
 
     // Check boxes and radios.
-    QColor checkbox, onCheckbox, radio;
-    bool unselectedToggleIsColored = false;
+    QColor checkbox, onCheckbox, checkboxBorder, radio, radioUnselected, toggleDisabled;
 
     // Sliders.
     double sliderTrackHeight = 4;
-    QColor sliderActive, sliderInactive, sliderThumb;
+    QColor sliderActive, sliderInactive, sliderThumb, sliderDisabled;
+    double sliderThumbRadius = 10;
 
     // Scroll bars.
     double scrollBarThickness = 8;
+    double scrollThumbMin = 36;
     QColor scrollThumb, scrollThumbHover;
 
     // Menus and combo popups.
@@ -92,15 +104,21 @@ struct Tokens {
     double menuOpacity = 1;
     QMarginsF menuPadding{0, 8, 0, 8};
     double menuItemHeight = 48;
+    double menuItemPaddingH = 12;
+    QColor menuSurfaceTint;
     QColor menuItemText, menuIndicator, menuIndicatorText;
     double menuIndicatorRadius = 0;
+    QColor menuDisabledText;
     bool alignedDropdown = false;  // combo popups drop below, as wide as the field
+    QColor dropdownBackground;     // popup list of a combo box
+    double dropdownRadius = 4;
 
     // Tab bars.
     QColor tabSelected, tabUnselected, tabIndicator, tabDivider;
     double tabIndicatorWeight = 3;
     bool tabIndicatorIsLabelWidth = true;
     double tabIndicatorTopRadius = 3;
+    double tabHeight = 48;
 
     // Item views.
     QColor listSelectedTile, listSelectedText, listText;
@@ -132,5 +150,8 @@ std::shared_ptr<const Tokens> baselineTokens(bool dark, bool useMaterial3);
 
 // Fills the component tokens from the colour roles with the Material defaults.
 void deriveComponentDefaults(Tokens& t);
+
+// The tokens of a theme; `generation` keys the caches of derived pixels.
+std::shared_ptr<const Tokens> tokensFromTheme(const Theme& theme, std::uint64_t generation);
 
 } // namespace material::detail

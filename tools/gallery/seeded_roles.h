@@ -1,0 +1,17 @@
+#pragma once
+
+// Colour roles from one seed colour on the Material tonal-spot tones: enough scheme for the
+// gallery, the style tests and the benchmark to build real themes with.
+
+#include <material/theme.h>
+
+#include <QRgb>
+
+namespace gallery {
+
+material::ColorRoles seededRoles(QRgb seed, material::Brightness brightness);
+
+// A complete theme from a seed; `adjust` may change the spec before it is built.
+material::Theme seededTheme(QRgb seed, material::Brightness brightness, bool useMaterial3);
+
+} // namespace gallery
