@@ -81,18 +81,51 @@ void Box::openFiles()
             throw BoxError(BoxError::Kind::LockHeld, QStringLiteral("the box is open in another process"), m_paths.lock);
         throw ioError(QStringLiteral("cannot lock"), m_paths.lock, err);
     }
+}
+
+void Box::load()
+{
+    // Read and decode before changing any file, so that a box that cannot be decoded is left
+    // exactly as it was for the user to move aside.
+    const std::string dataPath = local(m_paths.data);
+    const std::string tempPath = local(m_paths.temp);
+    const bool hasData = m_files->exists(dataPath);
+    const bool hasTemp = m_files->exists(tempPath);
+    // A temporary file without a data file is a compaction that copied but did not rename:
+    // the copy is the box.
+    const bool fromTemp = !hasData && hasTemp;
+    const QString& sourcePath = fromTemp ? m_paths.temp : m_paths.data;
+
+    std::vector<char> bytes;
+    if (hasData || hasTemp) {
+        const int fd = m_files->open(fromTemp ? tempPath : dataPath, O_RDONLY);
+        if (fd < 0)
+            throw ioError(QStringLiteral("cannot open"), sourcePath);
+        const std::int64_t size = m_files->fileSize(fd);
+        if (size >= 0)
+            bytes.resize(static_cast<std::size_t>(size));
+        const bool ok = size >= 0 && (size == 0 || m_files->pread(fd, bytes.data(), bytes.size(), 0) == size);
+        m_files->close(fd);
+        if (!ok)
+            throw ioError(QStringLiteral("cannot read"), sourcePath);
+    }
+
+    ScanResult scan;
+    try {
+        scan = scanFrames(bytes.data(), bytes.size(), *m_adapters);
+    } catch (const BoxError& e) {
+        throw BoxError(e.kind(), QStringLiteral("%1: %2").arg(sourcePath, e.message()), sourcePath);
+    }
+
     const std::size_t lockLen = sizeof(kLockFileText) - 1;
     if (m_files->ftruncate(m_lockFd, 0) != 0
         || m_files->pwrite(m_lockFd, kLockFileText, lockLen, 0) != std::int64_t(lockLen))
         throw ioError(QStringLiteral("cannot write the lock file"), m_paths.lock);
 
-    const std::string dataPath = local(m_paths.data);
-    const std::string tempPath = local(m_paths.temp);
-    if (m_files->exists(dataPath)) {
-        if (m_files->exists(tempPath) && m_files->unlink(tempPath) != 0)
+    if (hasData && hasTemp) {
+        if (m_files->unlink(tempPath) != 0)
             throw ioError(QStringLiteral("cannot remove"), m_paths.temp);
-    } else if (m_files->exists(tempPath)) {
-        // A compaction finished its copy but not its rename: the copy is the box.
+    } else if (fromTemp) {
         if (m_files->rename(tempPath, dataPath) != 0)
             throw ioError(QStringLiteral("cannot rename"), m_paths.temp);
         m_files->syncDirectory(m_dir);
@@ -100,23 +133,6 @@ void Box::openFiles()
     m_dataFd = m_files->open(dataPath, O_RDWR | O_CREAT);
     if (m_dataFd < 0)
         throw ioError(QStringLiteral("cannot open"), m_paths.data);
-}
-
-void Box::load()
-{
-    const std::int64_t size = m_files->fileSize(m_dataFd);
-    if (size < 0)
-        throw ioError(QStringLiteral("cannot read"), m_paths.data);
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    if (size > 0 && m_files->pread(m_dataFd, bytes.data(), bytes.size(), 0) != size)
-        throw ioError(QStringLiteral("cannot read"), m_paths.data);
-
-    ScanResult scan;
-    try {
-        scan = scanFrames(bytes.data(), bytes.size(), *m_adapters);
-    } catch (const BoxError& e) {
-        throw BoxError(e.kind(), QStringLiteral("%1: %2").arg(m_paths.data, e.message()), m_paths.data);
-    }
 
     for (auto& f : scan.frames) {
         auto it = m_entries.find(f.key);
@@ -138,7 +154,7 @@ void Box::load()
     }
 
     // A damaged tail goes silently; later writes follow the last intact frame.
-    if (scan.goodEnd < std::uint64_t(size)) {
+    if (scan.goodEnd < bytes.size()) {
         if (m_files->ftruncate(m_dataFd, std::int64_t(scan.goodEnd)) != 0)
             throw ioError(QStringLiteral("cannot truncate"), m_paths.data);
         m_files->fsync(m_dataFd);

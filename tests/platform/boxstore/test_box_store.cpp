@@ -327,6 +327,8 @@ private slots:
         qToLittleEndian(crc32(bad.constData(), std::size_t(bad.size() - 4)), bad.data() + bad.size() - 4);
         const QByteArray file = frame("a", integer(1)) + bad + QByteArray("tail");
         writeAll(paths().data, file);
+        writeAll(paths().temp, "left-over");
+        writeAll(paths().lock, "old");
         try {
             open();
             QFAIL("opened");
@@ -335,6 +337,8 @@ private slots:
             QCOMPARE(e.path(), paths().data);
         }
         QCOMPARE(readAll(paths().data), file);
+        QCOMPARE(readAll(paths().temp), QByteArray("left-over"));
+        QCOMPARE(readAll(paths().lock), QByteArray("old"));
         // The failed attempt released the lock: a retry fails on the frame again, not at the lock.
         try {
             open();
