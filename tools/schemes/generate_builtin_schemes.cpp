@@ -77,7 +77,7 @@ Set monochrome(bool light)
     out.primaryContainer = grey(light ? 85 : 30);
     out.secondary = grey(light ? 30 : 80);
     out.secondaryContainer = grey(light ? 90 : 25);
-    out.tertiary = grey(light ? 50 : 60);
+    out.tertiary = grey(light ? 50 : 70);
     out.tertiaryContainer = grey(light ? 95 : 20);
     out.appBarColor = out.primary;
     return out;

@@ -169,14 +169,13 @@ ThemeColors toScheme(const SchemeDescription& d)
     s.setColor(Role::surfaceTint, tint);
 
     const SurfaceBlendFactors f = surfaceBlendFactors(d.surfaceMode);
-    const double level = std::clamp(d.blendLevel, 0, 40);
     const double surfaceShare = d.scaffoldPlain ? f.surfaces / 2.0 : f.surfaces;
     const ColorScheme unblended = s;
     for (Role role : kBlendedSurfaces)
-        s.setColor(role, colour::blend(unblended.color(role), tint, level * surfaceShare / 100.0));
+        s.setColor(role, colour::blend(unblended.color(role), tint, blendAlpha(d.blendLevel, surfaceShare)));
 
     if (d.blendOnColors) {
-        const double onShare = std::clamp(d.blendOnLevel, 0, 40) / 100.0;
+        const double onShare = blendAlpha(d.blendOnLevel, 1.0);
         for (const MainRoles& r : kMainRoles) {
             s.setColor(r.onMain, colour::blend(s.color(r.onMain), s.color(r.main), onShare));
             s.setColor(r.onContainer, colour::blend(s.color(r.onContainer), s.color(r.container), onShare));
@@ -190,7 +189,7 @@ ThemeColors toScheme(const SchemeDescription& d)
         out.scaffoldBackground = light ? 0xFFFFFFFFu : 0xFF000000u;
     } else {
         out.scaffoldBackground = colour::blend(resolveScaffoldBase(d.scaffoldBase, unblended, d.useMaterial3),
-                                               tint, level * f.scaffold / 100.0);
+                                               tint, blendAlpha(d.blendLevel, f.scaffold));
     }
     if (d.scaffoldOverride)
         out.scaffoldBackground = s.color(*d.scaffoldOverride);
@@ -198,7 +197,7 @@ ThemeColors toScheme(const SchemeDescription& d)
     const QRgb dialogBase = unblended.color(d.useMaterial3 ? Role::surfaceContainerHigh : Role::surface);
     const QRgb dialogBlend = f.dialogFromTertiaryContainer ? s.color(Role::tertiaryContainer) : tint;
     const double dialogShare = d.scaffoldPlain ? f.dialog / 2.0 : f.dialog;
-    out.dialogBackground = colour::blend(dialogBase, dialogBlend, level * dialogShare / 100.0);
+    out.dialogBackground = colour::blend(dialogBase, dialogBlend, blendAlpha(d.blendLevel, dialogShare));
     out.appBarColor = *set.appBarColor;
     out.scheme = s;
     out.usedSet = std::move(set);

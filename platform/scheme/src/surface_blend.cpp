@@ -1,5 +1,7 @@
 #include "scheme/surface_blend.h"
 
+#include <algorithm>
+
 namespace scheme {
 
 SurfaceBlendFactors surfaceBlendFactors(QuilloSurfaceMode mode)
@@ -18,6 +20,11 @@ SurfaceBlendFactors surfaceBlendFactors(QuilloSurfaceMode mode)
     case M::custom: break;
     }
     return {1.0, 1.0, 1.0, false};
+}
+
+double blendAlpha(int level, double factor)
+{
+    return std::clamp(level, 0, 40) * factor / 200.0;
 }
 
 QRgb resolveScaffoldBase(std::optional<QuilloScaffoldBaseColor> base, const ColorScheme& scheme,

@@ -17,7 +17,7 @@
 //   6. Surface blending with the tint (surfaceTint, else primary), by the factors of the
 //      surface mode (surface_blend.h): surface roles and the scaffold. Plain white / true
 //      black: the scaffold is white or black and the surfaces take half the blend. On-colours
-//      take blendOnLevel when blendOnColors is set.
+//      take blendOnLevel (as blendAlpha at factor 1) when blendOnColors is set.
 //
 // Out-of-range numbers are clamped (usedColors 1..7, levels 0..40).
 

@@ -7,9 +7,9 @@
 
 namespace scheme {
 
-// How much of the blend level each surface group takes in a surface mode. Blend alpha =
-// level (0..40) x factor / 100. Variant-dialog modes blend the dialog with the tertiary
-// container colour instead of the tint.
+// How much of the blend level each surface group takes in a surface mode (see blendAlpha).
+// Variant-dialog modes blend the dialog with the tertiary container colour instead of the
+// tint.
 struct SurfaceBlendFactors {
     double surfaces = 1.0;
     double scaffold = 1.0;
@@ -25,6 +25,10 @@ struct SurfaceBlendFactors {
 // tertiary container), highScaffoldLowSurfacesVariantDialog 0.5/3 (dialog 0.5x tertiary
 // container); custom, which no menu offers, blends like level.
 SurfaceBlendFactors surfaceBlendFactors(QuilloSurfaceMode mode);
+
+// The opacity of the tint over a surface: level (clamped to 0..40) x factor / 200, so the
+// default level 10 at factor 1 lays 5 % of the tint over the surface.
+double blendAlpha(int level, double factor);
 
 // The colour a scaffold base gives in a scheme: lowestBase is white in light and black in
 // dark schemes, every other base the role of the same name. useMaterial3 only matters for

@@ -1,0 +1,458 @@
+#include "support/test_main.h"
+
+#include <scheme/builtin_schemes.h>
+#include <scheme/color_scheme.h>
+#include <scheme/custom_scheme.h>
+#include <scheme/scheme_description.h>
+#include <scheme/scheme_tools.h>
+#include <scheme/surface_blend.h>
+
+#include <colour/colour_math.h>
+#include <colour/colour_ops.h>
+#include <colour/hct.h>
+
+#include <QTest>
+
+using namespace scheme;
+using colour::blend;
+using colour::hex8;
+using M = QuilloSurfaceMode;
+
+Q_DECLARE_METATYPE(scheme::QuilloSurfaceMode)
+Q_DECLARE_METATYPE(scheme::Brightness)
+
+namespace {
+
+QString hex(QRgb c) { return hex8(c); }
+QString hex(std::optional<QRgb> c) { return c ? hex8(*c) : QStringLiteral("absent"); }
+
+SchemeDescription defaults(Brightness b)
+{
+    SchemeDescription d;
+    d.brightness = b;
+    d.builtIn = QuilloScheme::materialBaseline;
+    d.blendOnColors = b == Brightness::dark;
+    return d;
+}
+
+QRgb grey(double tone) { return colour::argbFromLstar(tone); }
+
+} // namespace
+
+class TestScheme : public QObject {
+    Q_OBJECT
+
+private slots:
+    void material3PurpleIsTheBaseline()
+    {
+        const SchemeRecord& r = builtInScheme(QuilloScheme::materialBaseline);
+        QCOMPARE(r.name, QStringLiteral("Material 3 purple"));
+        const QRgb light[] = {0xFF6750A4, 0xFFEADDFF, 0xFF625B71, 0xFFE8DEF8, 0xFF7D5260, 0xFFFFD8E4, 0xFFB3261E, 0xFFF9DEDC};
+        const QRgb dark[] = {0xFFD0BCFF, 0xFF4F378B, 0xFFCCC2DC, 0xFF4A4458, 0xFFEFB8C8, 0xFF633B48, 0xFFF2B8B5, 0xFF8C1D18};
+        for (const auto& [set, want] : {std::pair{&r.light, light}, std::pair{&r.dark, dark}}) {
+            const std::optional<QRgb> got[] = {set->primary, set->primaryContainer, set->secondary, set->secondaryContainer,
+                                               set->tertiary, set->tertiaryContainer, set->error, set->errorContainer};
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(hex(got[i]), hex(want[i]));
+        }
+        const SchemeRecord& m2 = builtInScheme(QuilloScheme::material);
+        QCOMPARE(m2.name, QStringLiteral("Material 2 default"));
+        QCOMPARE(hex(m2.light.primary), hex(0xFF6200EEu));
+        QCOMPARE(hex(m2.light.secondary), hex(0xFF03DAC6u));
+        QCOMPARE(hex(m2.light.error), hex(0xFFB00020u));
+    }
+
+    // What every user sees at first start: index 40, Material 3, high surfaces with a low
+    // scaffold at level 10 (dark on-colours blended, at level 0).
+    void firstStartSchemeExactColours_data()
+    {
+        QTest::addColumn<Brightness>("brightness");
+        QTest::addColumn<QStringList>("expected"); // role=colour pairs and the theme colours
+        QTest::newRow("light") << Brightness::light
+                               << QStringList{"primary=FF6750A4", "onPrimary=FFFFFFFF", "primaryContainer=FFEADDFF",
+                                              "onPrimaryContainer=FF000000", "secondary=FF625B71",
+                                              "tertiaryContainer=FFFFD8E4", "error=FFBA1A1A",
+                                              "errorContainer=FFFFDAD6", "surfaceTint=FF6750A4",
+                                              "surface=FFEEECF3", "surfaceDim=FFD1D0D6",
+                                              "surfaceContainerLowest=FFF4F2F8", "surfaceContainerHighest=FFD9D7DD",
+                                              "onSurface=FF1B1B1B", "inverseSurface=FF343239",
+                                              "scaffold=FFFBFBFD", "dialog=FFDEDDE3"};
+        QTest::newRow("dark") << Brightness::dark
+                              << QStringList{"primary=FFD0BCFF", "onPrimary=FF000000", "primaryContainer=FF4F378B",
+                                             "onPrimaryContainer=FFFFFFFF", "secondary=FFCCC2DC",
+                                             "tertiaryContainer=FF633B48", "error=FFFFB4AB",
+                                             "errorContainer=FF93000A", "surfaceTint=FFD0BCFF",
+                                             "surface=FF212025", "surfaceBright=FF444348",
+                                             "surfaceContainerLowest=FF1D1B20", "surfaceContainerHighest=FF413F44",
+                                             "onSurface=FFE2E2E2", "inverseSurface=FFE1DFE4",
+                                             "scaffold=FF131214", "dialog=FF36353A"};
+    }
+    void firstStartSchemeExactColours()
+    {
+        QFETCH(Brightness, brightness);
+        QFETCH(QStringList, expected);
+        const ThemeColors t = toScheme(defaults(brightness));
+        for (const QString& pair : expected) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            if (name == QLatin1String("scaffold") || name == QLatin1String("dialog")) {
+                const QRgb c = name == QLatin1String("scaffold") ? t.scaffoldBackground : t.dialogBackground;
+                QCOMPARE(name + QLatin1Char('=') + hex(c), pair);
+                continue;
+            }
+            const auto role = enumFromIndex<Role>([&] {
+                for (int i = 0; i < memberCount<Role>(); ++i)
+                    if (roleName(Role(i)) == name)
+                        return i;
+                return -1;
+            }());
+            QVERIFY2(role, qPrintable(name));
+            QCOMPARE(name + QLatin1Char('=') + hex(t.scheme.color(*role)), pair);
+        }
+    }
+
+    // The factors are those the blend-mode menu describes ("Surfaces 3/2x  Scaffold 1/2x").
+    void surfaceModesBlendByTheirFactors_data()
+    {
+        QTest::addColumn<QuilloSurfaceMode>("mode");
+        QTest::addColumn<double>("surfaces");
+        QTest::addColumn<double>("scaffold");
+        QTest::addColumn<bool>("tertiaryDialog");
+        const struct { M mode; double surfaces, scaffold; bool tertiaryDialog; } rows[] = {
+            {M::level, 1, 1, false},
+            {M::highBackgroundLowScaffold, 2, 0.5, false},
+            {M::highSurfaceLowScaffold, 1.5, 0.5, false},
+            {M::highScaffoldLowSurface, 0.5, 3, false},
+            {M::highScaffoldLevelSurface, 1, 3, false},
+            {M::levelSurfacesLowScaffold, 1, 0.5, false},
+            {M::highScaffoldLowSurfaces, 0.5, 3, false},
+            {M::levelSurfacesLowScaffoldVariantDialog, 1, 0.5, true},
+            {M::highScaffoldLowSurfacesVariantDialog, 0.5, 3, true},
+        };
+        for (const auto& r : rows)
+            QTest::addRow("%s", memberName(r.mode).data()) << r.mode << r.surfaces << r.scaffold << r.tertiaryDialog;
+    }
+    void surfaceModesBlendByTheirFactors()
+    {
+        QFETCH(QuilloSurfaceMode, mode);
+        QFETCH(double, surfaces);
+        QFETCH(double, scaffold);
+        QFETCH(bool, tertiaryDialog);
+        const SurfaceBlendFactors f = surfaceBlendFactors(mode);
+        QCOMPARE(f.surfaces, surfaces);
+        QCOMPARE(f.scaffold, scaffold);
+        QCOMPARE(f.dialogFromTertiaryContainer, tertiaryDialog);
+        const QRgb tint = 0xFF1145A4u;
+        for (Brightness b : {Brightness::light, Brightness::dark}) {
+            const bool light = b == Brightness::light;
+            for (int level : {0, 7, 10, 25, 40}) {
+                SchemeDescription d = defaults(b);
+                d.surfaceMode = mode;
+                d.blendLevel = level;
+                d.surfaceTint = tint;
+                const ThemeColors t = toScheme(d);
+                const QString where = QStringLiteral("%1 level %2").arg(light ? "light" : "dark").arg(level);
+                QVERIFY2(t.scheme.color(Role::surface) == blend(grey(light ? 98 : 6), tint, level * surfaces / 200.0),
+                         qPrintable(where));
+                QVERIFY2(t.scheme.color(Role::surfaceContainerHigh) == blend(grey(light ? 92 : 17), tint, level * surfaces / 200.0),
+                         qPrintable(where));
+                QVERIFY2(t.scaffoldBackground == blend(grey(light ? 100 : 4), tint, level * scaffold / 200.0),
+                         qPrintable(where));
+                // Level 0 leaves every surface a plain grey.
+                if (level == 0)
+                    QCOMPARE(hex(t.scheme.color(Role::surface)), hex(grey(light ? 98 : 6)));
+            }
+        }
+    }
+
+    void plainWhiteAndTrueBlackScaffold()
+    {
+        for (Brightness b : {Brightness::light, Brightness::dark}) {
+            SchemeDescription d = defaults(b);
+            d.blendLevel = 20;
+            d.scaffoldPlain = true;
+            const ThemeColors t = toScheme(d);
+            const bool light = b == Brightness::light;
+            QCOMPARE(hex(t.scaffoldBackground), hex(light ? 0xFFFFFFFFu : 0xFF000000u));
+            // The surfaces take half the blend.
+            QCOMPARE(hex(t.scheme.color(Role::surface)),
+                     hex(blend(grey(light ? 98 : 6), t.scheme.color(Role::primary), 20 * 1.5 / 2 / 200.0)));
+        }
+    }
+
+    void variantDialogBlendsTertiaryContainer()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        d.surfaceMode = M::highScaffoldLowSurfacesVariantDialog;
+        d.blendLevel = 30;
+        const ThemeColors t = toScheme(d);
+        QCOMPARE(hex(t.dialogBackground), hex(blend(grey(92), 0xFFFFD8E4u, 30 * 0.5 / 200.0)));
+        d.surfaceMode = M::level;
+        QCOMPARE(hex(toScheme(d).dialogBackground), hex(blend(grey(92), 0xFF6750A4u, 30 / 200.0)));
+    }
+
+    void scaffoldBaseAndOverride()
+    {
+        using B = QuilloScaffoldBaseColor;
+        const ThemeColors light = toScheme(defaults(Brightness::light));
+        const ThemeColors dark = toScheme(defaults(Brightness::dark));
+        QCOMPARE(resolveScaffoldBase(B::lowestBase, light.scheme, true), 0xFFFFFFFFu);
+        QCOMPARE(resolveScaffoldBase(B::lowestBase, dark.scheme, true), 0xFF000000u);
+        QCOMPARE(resolveScaffoldBase(std::nullopt, light.scheme, true), light.scheme.color(Role::surfaceContainerLowest));
+        QCOMPARE(resolveScaffoldBase(std::nullopt, light.scheme, false), light.scheme.color(Role::surface));
+        QCOMPARE(resolveScaffoldBase(B::surfaceDim, dark.scheme, false), dark.scheme.color(Role::surfaceDim));
+
+        SchemeDescription d = defaults(Brightness::light);
+        d.blendLevel = 0;
+        d.scaffoldBase = B::surfaceContainerHighest;
+        QCOMPARE(hex(toScheme(d).scaffoldBackground), hex(grey(90)));
+        d.useMaterial3 = false;
+        d.scaffoldBase.reset();
+        QCOMPARE(hex(toScheme(d).scaffoldBackground), hex(grey(98)));
+        d.scaffoldOverride = Role::tertiaryContainer;
+        QCOMPARE(hex(toScheme(d).scaffoldBackground), hex(0xFFFFD8E4u));
+    }
+
+    void usedColorsKeepsTheFirstColours()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        d.builtIn = QuilloScheme::material; // every colour differs from what would be computed
+        const ColorSet& given = builtInScheme(QuilloScheme::material).light;
+        auto used = [&](int n) { d.usedColors = n; return toScheme(d).usedSet; };
+        const ColorSet one = used(1);
+        QCOMPARE(one.primary, given.primary);
+        QVERIFY(one.primaryContainer != given.primaryContainer);
+        QVERIFY(one.secondary != given.secondary);
+        QCOMPARE(used(0), one); // clamped to 1
+        const ColorSet three = used(3);
+        QCOMPARE(three.primaryContainer, given.primaryContainer);
+        QCOMPARE(three.secondary, given.secondary);
+        QVERIFY(three.secondaryContainer != given.secondaryContainer);
+        const ColorSet six = used(6);
+        QCOMPARE(six.tertiaryContainer, given.tertiaryContainer);
+        QVERIFY(six.error != given.error); // errors come with 7 only
+        QCOMPARE(hex(six.error), hex(kM3ErrorLight));
+        const ColorSet seven = used(7);
+        QCOMPARE(seven.error, given.error);
+        QCOMPARE(seven.appBarColor, given.appBarColor);
+        QCOMPARE(used(99), seven);
+    }
+
+    void errorColourDefaults()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        d.builtIn = QuilloScheme::material;
+        d.usedColors = 7;
+        d.useM3ErrorColors = true;
+        QCOMPARE(hex(toScheme(d).scheme.color(Role::error)), hex(kM3ErrorLight));
+        d.useM3ErrorColors = false;
+        d.usedColors = 6;
+        d.useMaterial3 = false;
+        QCOMPARE(hex(toScheme(d).scheme.color(Role::error)), hex(kM2ErrorLight));
+        d.brightness = Brightness::dark;
+        QCOMPARE(hex(toScheme(d).scheme.color(Role::error)), hex(kM2ErrorDark));
+        const ColorSet filled = withDefaultErrors(ColorSet{}, Brightness::dark, true);
+        QCOMPARE(hex(filled.error), hex(kM3ErrorDark));
+        QCOMPARE(hex(filled.errorContainer), hex(kM3ErrorContainerDark));
+        // Colours already present stay.
+        ColorSet own;
+        own.error = 0xFF123456u;
+        QCOMPARE(hex(withDefaultErrors(own, Brightness::light, false).error), hex(0xFF123456u));
+    }
+
+    void swapsInOrder()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        d.builtIn = QuilloScheme::material; // marked for the legacy swap
+        const ColorSet& given = builtInScheme(QuilloScheme::material).light;
+        QVERIFY(given.swapOnMaterial3);
+        d.swapLegacyColorsInM3 = true;
+        ColorSet s = toScheme(d).usedSet;
+        QCOMPARE(s.secondary, given.tertiary);
+        QCOMPARE(s.tertiaryContainer, given.secondaryContainer);
+        d.useMaterial3 = false; // Material 2: no legacy swap
+        QCOMPARE(toScheme(d).usedSet.secondary, given.secondary);
+        d.useMaterial3 = true;
+        d.swapPrimaryAndSecondary = true; // after the legacy swap
+        s = toScheme(d).usedSet;
+        QCOMPARE(s.primary, given.tertiary);
+        QCOMPARE(s.secondary, given.primary);
+        QCOMPARE(s.primaryContainer, given.tertiaryContainer);
+        // A scheme not marked for it ignores the legacy swap.
+        d = defaults(Brightness::light);
+        d.swapLegacyColorsInM3 = true;
+        QCOMPARE(hex(toScheme(d).scheme.color(Role::secondary)), hex(0xFF625B71u));
+    }
+
+    void onColoursAndTheirBlend()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        ThemeColors t = toScheme(d);
+        for (Role main : {Role::primary, Role::primaryContainer, Role::secondary, Role::tertiaryContainer, Role::error})
+            QCOMPARE(t.scheme.color(contrastingRole(main)), colour::onColorFor(t.scheme.color(main)));
+        d.blendOnColors = true;
+        d.blendOnLevel = 20;
+        t = toScheme(d);
+        QCOMPARE(hex(t.scheme.color(Role::onPrimaryContainer)), hex(blend(0xFF000000u, 0xFFEADDFFu, 0.1)));
+        d.blendOnColors = false;
+        QCOMPARE(hex(toScheme(d).scheme.color(Role::onPrimaryContainer)), hex(0xFF000000u));
+        // Fixed roles are not blended and do not change with the brightness of their tone.
+        QCOMPARE(t.scheme.color(Role::black), 0xFF000000u);
+        QCOMPARE(t.scheme.color(Role::transparent), 0x00000000u);
+    }
+
+    void fixedRolesCannotBeSet()
+    {
+        ColorScheme s;
+        s.setColor(Role::white, 0xFF123456u);
+        s.setColor(Role::primary, 0xFF123456u);
+        QCOMPARE(s.color(Role::white), 0xFFFFFFFFu);
+        QCOMPARE(s.color(Role::primary), 0xFF123456u);
+    }
+
+    void contrastingRoles_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<int>("expected");
+        const std::pair<Role, Role> pairs[] = {
+            {Role::primary, Role::onPrimary}, {Role::onPrimary, Role::primary},
+            {Role::errorContainer, Role::onErrorContainer}, {Role::inverseSurface, Role::onInverseSurface},
+            {Role::black, Role::white}, {Role::white, Role::black},
+            {Role::primaryFixed, Role::onPrimaryFixed}, {Role::primaryFixedDim, Role::onPrimaryFixedVariant},
+            {Role::onTertiaryFixedVariant, Role::tertiaryFixedDim}, {Role::onSecondaryFixed, Role::secondaryFixed},
+            {Role::onSurface, Role::surface}, {Role::outline, Role::surface},
+            {Role::onSurfaceVariant, Role::surfaceContainerLowest}, {Role::shadow, Role::outline},
+            {Role::scrim, Role::outline}, {Role::surfaceTint, Role::onPrimary},
+            {Role::surface, Role::onSurface}, {Role::surfaceDim, Role::onSurface},
+            {Role::surfaceContainerHighest, Role::onSurface}, {Role::outlineVariant, Role::onSurface},
+            {Role::inversePrimary, Role::onSurface}, {Role::transparent, Role::onSurface},
+        };
+        for (const auto& [r, e] : pairs)
+            QTest::addRow("%s", memberName(r).data()) << int(r) << int(e);
+    }
+    void contrastingRoles()
+    {
+        QFETCH(int, role);
+        QFETCH(int, expected);
+        QCOMPARE(roleName(contrastingRole(Role(role))), roleName(Role(expected)));
+    }
+
+    void roleNamesAreMemberNames()
+    {
+        QCOMPARE(roleName(Role::surfaceContainerLowest), QStringLiteral("surfaceContainerLowest"));
+        QCOMPARE(roleName(Role::transparent), QStringLiteral("transparent"));
+    }
+
+    void colourSetFromOneOrTwoColours()
+    {
+        const ColorSet light = colorSetFrom(0xFF065808u, std::nullopt, Brightness::light);
+        QCOMPARE(hex(light.primary), hex(0xFF065808u));
+        QVERIFY(!light.error && !light.errorContainer);
+        const colour::Hct p = colour::Hct::fromArgb(0xFF065808u);
+        const colour::Hct c = colour::Hct::fromArgb(*light.primaryContainer);
+        QVERIFY(std::abs(c.tone() - 90) < 0.5);
+        QVERIFY(colour::differenceDegrees(c.hue(), p.hue()) < 3);
+        QVERIFY(light.secondary && light.tertiary && light.tertiaryContainer && light.appBarColor);
+
+        const ColorSet dark = colorSetFrom(0xFF1145A4u, 0xFFB61D1Du, Brightness::dark);
+        QCOMPARE(hex(dark.secondary), hex(0xFFB61D1Du));
+        QVERIFY(std::abs(colour::Hct::fromArgb(*dark.secondaryContainer).tone() - 30) < 0.5);
+        // Black and white seeds give greys, not stray hues.
+        const ColorSet black = colorSetFrom(0xFF000000u, std::nullopt, Brightness::light);
+        QVERIFY(colour::Hct::fromArgb(*black.primaryContainer).chroma() < 3);
+    }
+
+    void toDarkConversion()
+    {
+        ColorSet light;
+        light.primary = 0xFF6750A4u;
+        light.primaryContainer = 0xFFEADDFFu;
+        light.secondary = 0xFF625B71u;
+        light.error = 0xFFBA1A1Au;
+        // Level 0 with the swap only trades the colours with their containers.
+        const ColorSet swapped = toDark(light, 0, true);
+        QVERIFY(colour::contrastRatio(*swapped.primary, 0xFFEADDFFu) < 1.02);
+        QVERIFY(colour::contrastRatio(*swapped.primaryContainer, 0xFF6750A4u) < 1.02);
+        QVERIFY(swapped.secondary && swapped.tertiaryContainer); // the defaults fill in
+        QCOMPARE(swapped.primaryRef, light.primary);
+        QCOMPARE(swapped.tertiaryRef, light.secondary); // no tertiary: its secondary
+        // Higher levels go paler; 100 is white; beyond is clamped.
+        const double t10 = colour::Hct::fromArgb(*toDark(light, 10, false).primary).tone();
+        const double t40 = colour::Hct::fromArgb(*toDark(light, 40, false).primary).tone();
+        QVERIFY(t10 > colour::Hct::fromArgb(0xFF6750A4u).tone() && t40 > t10);
+        QCOMPARE(hex(toDark(light, 100, false).primary), hex(0xFFFFFFFFu));
+        QCOMPARE(toDark(light, 250, false), toDark(light, 100, false));
+        QCOMPARE(toDark(light, -3, false).primary, toDark(light, 0, false).primary);
+    }
+
+    void customSchemeFromDefaults()
+    {
+        const SchemeRecord r = customSchemeFrom({});
+        QCOMPARE(r.name, QStringLiteral("Custom"));
+        QCOMPARE(r.description, QStringLiteral("Define a custom color scheme"));
+        QCOMPARE(hex(r.light.primary), hex(0xFF004881u));
+        QCOMPARE(hex(r.light.appBarColor), hex(0xFFFFDBCFu));
+        QCOMPARE(hex(r.dark.secondaryContainer), hex(0xFF872100u));
+        QCOMPARE(hex(r.dark.appBarColor), hex(0xFF872100u));
+        QCOMPARE(hex(r.dark.errorContainer), hex(0xFF93000Au));
+        for (const ColorSet* s : {&r.light, &r.dark}) {
+            QCOMPARE(hex(s->primaryRef), hex(0xFF004881u));
+            QCOMPARE(hex(s->secondaryRef), hex(0xFFAC3306u));
+            QCOMPARE(hex(s->tertiaryRef), hex(0xFF006875u));
+            QVERIFY(!s->swapOnMaterial3);
+        }
+        CustomSchemeColors c;
+        c.tertiaryLight = 0xFF112233u;
+        const SchemeRecord changed = customSchemeFrom(c);
+        QCOMPARE(hex(changed.light.tertiary), hex(0xFF112233u));
+        QCOMPARE(hex(changed.light.tertiaryRef), hex(0xFF006875u));
+    }
+
+    void builtInSchemesAreWholeAndReadable()
+    {
+        QCOMPARE(builtInSchemeCount(), 66);
+        QCOMPARE(builtInScheme(QuilloScheme::paletteZinc), builtInScheme(QuilloScheme::paletteGray));
+        QCOMPARE(builtInScheme(QuilloScheme::paletteYellow).name, QStringLiteral("Varsolt Yellow"));
+        QCOMPARE(builtInSchemeFromIndex(37), QuilloScheme::materialBaseline);
+        QCOMPARE(builtInSchemeFromIndex(-1), QuilloScheme::materialBaseline);
+        QCOMPARE(builtInSchemeFromIndex(500), QuilloScheme::materialBaseline);
+        for (int i = 0; i < builtInSchemeCount(); ++i) {
+            const SchemeRecord& r = builtInScheme(QuilloScheme(i));
+            for (Brightness b : {Brightness::light, Brightness::dark}) {
+                SchemeDescription d;
+                d.brightness = b;
+                d.builtIn = QuilloScheme(i);
+                const ColorScheme s = toScheme(d).scheme;
+                const QString where = r.name + (b == Brightness::light ? QStringLiteral(" light") : QStringLiteral(" dark"));
+                // Text on the main colours stays legible and the primary stands out from the surface.
+                for (Role main : {Role::primary, Role::secondary, Role::tertiary, Role::primaryContainer})
+                    QVERIFY2(colour::contrastRatio(s.color(main), s.color(contrastingRole(main))) >= 4.0,
+                             qPrintable(where + QLatin1Char(' ') + roleName(main)));
+                QVERIFY2(colour::contrastRatio(s.color(Role::primary), s.color(Role::surface)) >= 3.0, qPrintable(where));
+            }
+        }
+    }
+
+    void descriptionEdgeValues()
+    {
+        SchemeDescription d = defaults(Brightness::light);
+        d.blendLevel = 400;
+        const ThemeColors high = toScheme(d);
+        d.blendLevel = 40;
+        QCOMPARE(high.scheme, toScheme(d).scheme);
+        d.blendLevel = -8;
+        const ThemeColors low = toScheme(d);
+        d.blendLevel = 0;
+        QCOMPARE(low.scheme, toScheme(d).scheme);
+        // No scheme and no colours: the baseline.
+        SchemeDescription empty;
+        QCOMPARE(hex(toScheme(empty).scheme.color(Role::primary)), hex(0xFF6750A4u));
+        // Custom by identity takes the given colours.
+        empty.builtIn = QuilloScheme::custom;
+        empty.colors = customSchemeFrom({}).light;
+        QCOMPARE(hex(toScheme(empty).scheme.color(Role::primary)), hex(0xFF004881u));
+        QCOMPARE(blendAlpha(10, 1.0), 0.05);
+    }
+};
+
+OSTRIVANE_TEST_MAIN(TestScheme)
+#include "test_scheme.moc"
