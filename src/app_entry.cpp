@@ -1,6 +1,7 @@
 // The two symbols libApp.so exports: the host checks the interface version, then calls the
 // entry point once.
 #include "app/app_main.h"
+#include "core/app_fonts.h"
 
 #include <cstdio>
 
@@ -15,5 +16,8 @@ extern "C" __attribute__((visibility("default"))) int ostrivane_app_entry(ostriv
         std::fprintf(stderr, "Ostrivane: App was started with an incompatible host interface\n");
         return 70;
     }
+    // The interface fonts are in place before the first widget is built; loading is idempotent,
+    // so start-up code may call it again.
+    ostrivane::fonts::loadInterfaceFonts();
     return ostrivane::appMain(*context);
 }

@@ -25,8 +25,9 @@ public:
         if (!appLibrary.isEmpty())
             QVERIFY(QFile::copy(appLibrary, binDir() + QStringLiteral("/libApp.so")));
         QVERIFY(QFile::link(QStringLiteral(OSTRIVANE_FONTS_DIR), binDir() + QStringLiteral("/fonts")));
-        for (const char* sub : {"home", "data", "config", "cache", "work"})
+        for (const char* sub : {"home", "data", "config", "cache", "runtime", "work"})
             QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(sub))));
+        QFile::setPermissions(m_root.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QString binDir() const { return m_root.filePath(QStringLiteral("bin")); }
@@ -42,6 +43,7 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath(QStringLiteral("runtime")));
         for (const QString& key : extra.keys())
             env.insert(key, extra.value(key));
         process->setProcessEnvironment(env);
