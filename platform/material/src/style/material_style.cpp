@@ -57,20 +57,28 @@ constexpr double kTabIconHeight = 64;
 
 QColor alpha(const QColor& c, double a) { return StateLayer::withOpacity(c, a); }
 
-InteractionState stateOf(const QStyleOption* o)
+constexpr char kKeyboardFocusProperty[] = "m3keyboardFocus";
+
+// Focus shows (ring and focus layer) only when it came from the keyboard; the event filter
+// notes how each polished widget got its focus.
+bool keyboardFocus(const QStyleOption* o, const QWidget* w = nullptr)
+{
+    if (!(o->state & QStyle::State_HasFocus))
+        return false;
+    if (o->state & QStyle::State_KeyboardFocusChange)
+        return true;
+    return w && w->property(kKeyboardFocusProperty).toBool();
+}
+
+InteractionState stateOf(const QStyleOption* o, const QWidget* w = nullptr)
 {
     InteractionState s;
     s.disabled = !(o->state & QStyle::State_Enabled);
     s.hovered = (o->state & QStyle::State_MouseOver) != 0;
-    s.focused = (o->state & QStyle::State_HasFocus) && (o->state & QStyle::State_KeyboardFocusChange);
+    s.focused = keyboardFocus(o, w);
     s.pressed = (o->state & QStyle::State_Sunken) != 0;
     s.checked = (o->state & QStyle::State_On) != 0;
     return s;
-}
-
-bool keyboardFocus(const QStyleOption* o)
-{
-    return (o->state & QStyle::State_HasFocus) && (o->state & QStyle::State_KeyboardFocusChange);
 }
 
 const InkRipple* inkOf(const QWidget* w)
@@ -285,9 +293,19 @@ bool MaterialStyle::eventFilter(QObject* watched, QEvent* event)
         ink->press(centre, bounds);
         break;
     }
+    case QEvent::FocusIn: {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
+        w->setProperty(kKeyboardFocusProperty, r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
+                                                   || r == Qt::ShortcutFocusReason);
+        break;
+    }
+    case QEvent::FocusOut:
+        w->setProperty(kKeyboardFocusProperty, QVariant());
+        if (auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly))
+            ink->release();
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::Leave:
-    case QEvent::FocusOut:
         if (auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly))
             ink->release();
         break;
@@ -385,7 +403,7 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
             width += 24;
         width = std::max(width, bt.minWidth) + 2 * kButtonInset;
         const double visual = bt.height + t->densityStep();
-        const double height = std::max({visual + 2 * kButtonInset / 2.0, t->minTapSize(), double(size.height())});
+        const double height = std::max({visual, t->minTapSize(), double(size.height())});
         return QSize(int(std::ceil(width)), int(std::ceil(height)));
     }
     case CT_CheckBox:
@@ -560,7 +578,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     case PE_PanelButtonCommand: {
         const ButtonKind kind = kindOf(w, o);
         const ButtonTokens& b = t.button(kind);
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         const QRectF rect = buttonContainer(o->rect, t, b);
         const QPainterPath shape = roundedPath(rect, b.radius);
         const double radius = std::min(b.radius, std::min(rect.width(), rect.height()) / 2.0);
@@ -605,7 +623,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     case PE_FrameLineEdit:
         return;  // part of the panel
     case PE_IndicatorCheckBox: {
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         const bool on = o->state & State_On;
         const bool partial = o->state & State_NoChange;
         const QRectF r = QRectF(o->rect).adjusted(0.0, 0.0, 0.0, 0.0);
@@ -643,13 +661,13 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             p->setBrush(Qt::NoBrush);
             p->drawRoundedRect(box, 2, 2);
         }
-        if (keyboardFocus(o) && !s.disabled)
+        if (keyboardFocus(o, w) && !s.disabled)
             drawFocusRing(p, t, circle);
         p->restore();
         return;
     }
     case PE_IndicatorRadioButton: {
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         const bool on = o->state & State_On;
         const QPointF c = QRectF(o->rect).center();
         const QColor colour = s.disabled ? t.toggleDisabled : (on ? t.radio : t.radioUnselected);
@@ -669,7 +687,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             p->setBrush(colour);
             p->drawEllipse(c, 5, 5);
         }
-        if (keyboardFocus(o) && !s.disabled)
+        if (keyboardFocus(o, w) && !s.disabled)
             drawFocusRing(p, t, circle);
         p->restore();
         return;
@@ -685,7 +703,8 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         const QColor base = dropdown ? t.dropdownBackground : t.menuBackground;
         QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(base, t.menuSurfaceTint, t.menuElevation) : base;
         bg.setAlphaF(float(bg.alphaF() * std::clamp(t.menuOpacity, 0.0, 1.0)));
-        p->setPen(t.dark ? QPen(t.outlineVariant, 1) : QPen(Qt::NoPen));
+        // A hairline edge, since a top-level popup cannot rely on a shadow to stand out.
+        p->setPen(QPen(t.dark ? t.outlineVariant : alpha(t.outlineVariant, 0.6), 1));
         p->setBrush(bg);
         p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), dropdown ? t.dropdownRadius : t.menuRadius));
         p->restore();
@@ -704,7 +723,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             break;
         if (v->backgroundBrush.style() != Qt::NoBrush)
             p->fillRect(o->rect, v->backgroundBrush);
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         if (o->state & State_Selected)
             p->fillRect(o->rect, s.disabled ? alpha(t.onSurface, stateopacity::disabledContainer) : t.listSelectedTile);
         if (!s.disabled && s.hovered)
@@ -724,7 +743,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     }
     case PE_PanelButtonTool: {
         // Icon buttons: a round state layer, no frame.
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         const QRectF r = QRectF(o->rect).adjusted(1, 1, -1, -1);
         const QPainterPath shape = roundedPath(r, std::min(r.width(), r.height()) / 2);
         p->save();
@@ -774,7 +793,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         if (!b)
             break;
         const ButtonTokens& bt = t.button(kindOf(w, o));
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         const QColor content = s.disabled ? bt.disabledContent : bt.content;
         QRect r = subElementRect(SE_PushButtonContents, o, w);
         const bool rtl = o->direction == Qt::RightToLeft;
@@ -872,11 +891,11 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
         if (!tab || (tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth))
             break;
-        const InteractionState s = stateOf(o);
+        const InteractionState s = stateOf(o, w);
         QPainterPath shape;
         shape.addRect(o->rect);
         StateLayer::paint(p, shape, (o->state & State_Selected) ? t.tabSelected : t.onSurface, s);
-        if (keyboardFocus(o))
+        if (keyboardFocus(o, w))
             drawFocusRing(p, t, roundedPath(QRectF(o->rect).adjusted(2, 2, -2, -2), 4));
         if (o->state & State_Selected) {
             const int textW = tab->fontMetrics.horizontalAdvance(tab->text);
@@ -1047,7 +1066,7 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         const auto* s = qstyleoption_cast<const QStyleOptionSlider*>(o);
         if (!s)
             break;
-        const InteractionState st = stateOf(o);
+        const InteractionState st = stateOf(o, w);
         const bool horizontal = s->orientation == Qt::Horizontal;
         const QRect groove = subControlRect(CC_Slider, s, SC_SliderGroove, w);
         const QRect handle = subControlRect(CC_Slider, s, SC_SliderHandle, w);
@@ -1086,7 +1105,7 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         halo.addEllipse(c, kToggleTarget / 2, kToggleTarget / 2);
         InteractionState thumbState = st;
         thumbState.pressed = s->activeSubControls & SC_SliderHandle && (s->state & State_Sunken);
-        thumbState.focused = keyboardFocus(o);
+        thumbState.focused = keyboardFocus(o, w);
         StateLayer::paint(p, halo, t.sliderThumb, thumbState);
         p->setPen(Qt::NoPen);
         p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);

@@ -3,6 +3,8 @@
 #include "material/state_layer.h"
 #include "material/theme.h"
 
+#include <cmath>
+
 namespace material::detail {
 namespace {
 
@@ -41,6 +43,18 @@ ButtonTokens buttonFrom(const ButtonTheme& b)
 }
 
 QColor opaqueOr(const QColor& c, const QColor& fallback) { return c.isValid() ? c : fallback; }
+
+double luminance(const QColor& c)
+{
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -167,6 +181,14 @@ std::shared_ptr<const Tokens> tokensFromTheme(const Theme& th, std::uint64_t gen
     t.tabIndicatorIsLabelWidth = th.tabBar.indicatorSize == TabBarIndicatorSize::label;
     t.tabIndicatorTopRadius = th.tabBar.indicatorTopRadius;
     t.tabHeight = th.tabBar.height;
+    // Tab colours made for a primary-coloured app bar are unreadable on a page's surface,
+    // where stock tab bars sit: there they take the surface's own tab colours.
+    if (contrast(t.tabSelected, th.scaffoldBackground) < 3.0) {
+        t.tabSelected = t.primary;
+        t.tabUnselected = t.onSurfaceVariant;
+        if (contrast(t.tabIndicator, th.scaffoldBackground) < 3.0)
+            t.tabIndicator = t.primary;
+    }
 
     if (th.listTile.selectedTile.alpha() > 0)
         t.listSelectedTile = th.listTile.selectedTile;
