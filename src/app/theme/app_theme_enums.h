@@ -5,6 +5,8 @@
 
 #include <material/material_enums.h>
 
+#include <QString>
+
 namespace ostrivane {
 
 using scheme::enumFromIndex;
@@ -30,5 +32,23 @@ OSTRIVANE_DECLARE_STORED_ENUM(VisualDensityEnum, OSTRIVANE_ENUM_VISUAL_DENSITY)
 
 static_assert(memberCount<AdaptiveResponse>() == 8 && memberCount<SplashTypeEnum>() == 6
               && memberCount<VisualDensityEnum>() == 5);
+
+// What the settings screens show for a member: a label, a description (may hold line
+// breaks), the name of the equivalent value in our own code, and a Material icon name (for
+// material::MaterialIcons).
+QString label(AdaptiveResponse value);
+QString description(AdaptiveResponse value);
+QString codeName(AdaptiveResponse value);
+QString iconName(AdaptiveResponse value);
+
+QString label(SplashTypeEnum value);
+QString description(SplashTypeEnum value);
+QString codeName(SplashTypeEnum value);
+QString iconName(SplashTypeEnum value);
+
+QString label(VisualDensityEnum value);
+QString description(VisualDensityEnum value);
+QString codeName(VisualDensityEnum value);
+QString iconName(VisualDensityEnum value);
 
 } // namespace ostrivane
