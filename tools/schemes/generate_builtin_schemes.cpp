@@ -53,7 +53,9 @@ TonalPalette tertiaryPalette(const seeds::Seed& s)
 
 Set seeded(const seeds::Seed& s, bool light)
 {
-    const Tones t = tonesFor(s.recipe, light);
+    Tones t = tonesFor(s.recipe, light);
+    if (light && s.recipe == Recipe::standard)
+        t.main = s.lightMainTone;
     const TonalPalette p = TonalPalette::fromArgb(s.primary);
     const TonalPalette sec = secondaryPalette(s);
     const TonalPalette ter = tertiaryPalette(s);

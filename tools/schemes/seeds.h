@@ -26,6 +26,8 @@ struct Seed {
     std::uint32_t tertiary;
     bool swapOnMaterial3;
     Recipe recipe;
+    // Tone of the light main colours: yellows and oranges turn brown at the usual 40.
+    double lightMainTone = 40;
 };
 
 inline constexpr Seed kSeeds[] = {
@@ -47,9 +49,9 @@ inline constexpr Seed kSeeds[] = {
     {"jungle", "Green jungle", "Lush jungle green and tree bark", 0xFF1C7A4E, 0xFF8A6A30, 0, false, Recipe::standard},
     {"greyLaw", "Grey law", "Sober courtroom greys with a leather brown", 0xFF4E5A66, 0xFF7A6C5C, 0, false, Recipe::standard},
     {"wasabi", "Willow and wasabi", "Willow green and sharp wasabi", 0xFF5E7A3C, 0xFF94A436, 0, false, Recipe::standard},
-    {"gold", "Gold sunset", "Golden hour with a glowing orange sky", 0xFFB5830E, 0xFFCF5630, 0, false, Recipe::standard},
-    {"mango", "Mango mojito", "Ripe mango and muddled mint", 0xFFDC8A1C, 0xFF5A8C3C, 0, true, Recipe::standard},
-    {"amber", "Amber blue", "Amber with a strong blue accent", 0xFFDB9C00, 0xFF1F5CB2, 0, true, Recipe::standard},
+    {"gold", "Gold sunset", "Golden hour with a glowing orange sky", 0xFFB5830E, 0xFFCF5630, 0, false, Recipe::standard, 50},
+    {"mango", "Mango mojito", "Ripe mango and muddled mint", 0xFFDC8A1C, 0xFF5A8C3C, 0, true, Recipe::standard, 50},
+    {"amber", "Amber blue", "Amber with a strong blue accent", 0xFFDB9C00, 0xFF1F5CB2, 0, true, Recipe::standard, 50},
     {"vesuviusBurn", "Vesuvius burned", "Volcanic burned orange and ash", 0xFFA33E12, 0xFF5E4236, 0, false, Recipe::standard},
     {"deepPurple", "Deep purple", "Rich deep purple and lavender", 0xFF5D36AE, 0xFF9176C8, 0, false, Recipe::standard},
     {"ebonyClay", "Ebony clay", "Dark ebony blue and cool clay", 0xFF2C3447, 0xFF687C9C, 0, false, Recipe::standard},
@@ -88,13 +90,13 @@ inline constexpr Seed kSeeds[] = {
     {"paletteGray", "Varsolt Gray", "Varsolt palette cool gray", 0xFF4A5462, 0, 0, false, Recipe::standard},
     {"paletteGreen", "Varsolt Green", "Varsolt palette green", 0xFF17A14A, 0, 0, false, Recipe::standard},
     {"paletteNeutral", "Varsolt Neutral", "Varsolt palette neutral gray", 0xFF535353, 0, 0, false, Recipe::standard},
-    {"paletteOrange", "Varsolt Orange", "Varsolt palette orange", 0xFFE8590E, 0, 0, false, Recipe::standard},
+    {"paletteOrange", "Varsolt Orange", "Varsolt palette orange", 0xFFE8590E, 0, 0, false, Recipe::standard, 50},
     {"paletteRed", "Varsolt Red", "Varsolt palette red", 0xFFD92828, 0, 0, false, Recipe::standard},
     {"paletteRose", "Varsolt Rose", "Varsolt palette rose", 0xFFDF1E4A, 0, 0, false, Recipe::standard},
     {"paletteSlate", "Varsolt Slate", "Varsolt palette slate", 0xFF475669, 0, 0, false, Recipe::standard},
     {"paletteStone", "Varsolt Stone", "Varsolt palette warm stone", 0xFF58534E, 0, 0, false, Recipe::standard},
     {"paletteViolet", "Varsolt Violet", "Varsolt palette violet", 0xFF7B3BEA, 0, 0, false, Recipe::standard},
-    {"paletteYellow", "Varsolt Yellow", "Varsolt palette yellow", 0xFFC98A06, 0, 0, false, Recipe::standard},
+    {"paletteYellow", "Varsolt Yellow", "Varsolt palette yellow", 0xFFC98A06, 0, 0, false, Recipe::standard, 50},
 };
 
 } // namespace seeds
