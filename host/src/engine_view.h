@@ -23,6 +23,9 @@ public:
     // Starts App once; a failure ends the event loop with a non-zero status.
     void run();
 
+    // A run that has not begun yet never will (the event loop has already ended).
+    void cancelPendingStart() { m_started = true; }
+
     // Loads the library at `path`, checks it and calls its entry point. On any failure it
     // prints one line on stderr naming the library and returns a non-zero status.
     static int startLibrary(const QString& path, ostrivane::host::HostContext& context);

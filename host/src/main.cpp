@@ -17,7 +17,9 @@ int main(int argc, char** argv)
     MainAppWindow window;
     window.show();
     const int status = app.exec();
-    // Work that App queued just before the end (a settings write, a deferred delete) still runs.
+    // Work that App queued just before the end (a settings write, a deferred delete) still
+    // runs, but an App that had not started yet is not started now.
+    window.engineView()->cancelPendingStart();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return status;
