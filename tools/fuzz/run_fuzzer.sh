@@ -13,5 +13,6 @@ work="$here/work"
 # Opening writes and truncates files: a memory file system keeps the runs fast.
 [ -d /dev/shm ] && export TMPDIR=${TMPDIR:-/dev/shm}
 mkdir -p "$work/corpus" "$work/artifacts"
+cd "$work"  # libFuzzer writes its per-job logs into the current folder
 exec "$bin" -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" -max_len=4096 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" "$root/tests/platform/boxstore/corpus"

@@ -165,8 +165,11 @@ private slots:
     {
         // Integer and real share a payload; only the tag tells them apart.
         writeAll(paths().data, frame("i", integer(7)) + frame("d", real(7.0)) + frame("n", Value{})
-                                   + frame("t", Value{QStringLiteral("ünï")}) + frame("b", Value{false}));
+                                   + frame("t", Value{QStringLiteral("ünï")}) + frame("b", Value{false})
+                                   + frame("nan", real(std::nan(""))));
         auto box = open();
+        // A real number decodes as it is, NaN included; only integers must be finite.
+        QVERIFY(std::isnan(std::get<double>(*box->get("nan"))));
         QCOMPARE(box->get("i"), std::optional<Value>(integer(7)));
         QCOMPARE(box->get("d"), std::optional<Value>(real(7.0)));
         QCOMPARE(box->get("n"), std::optional<Value>(Value{}));  // null, not absent
