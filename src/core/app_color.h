@@ -12,6 +12,8 @@ namespace ostrivane {
 
 // What scheme selection reads of the theme settings.
 struct SchemeSelection {
+    // The stored scheme index, for scheme().
+    int schemeIndex = 40;
     bool useKeyColors = false;
     bool useToDarkMethod = false;
     int toDarkMethodLevel = 10;
@@ -38,6 +40,12 @@ public:
     // file). With useToDarkMethod the dark set is computed from the light set, except for
     // the custom scheme while useKeyColors is on.
     static scheme::SchemeRecord schemeAtIndex(int index, const SchemeSelection& selection);
+
+    // schemeAtIndex of the selection's own scheme index.
+    static scheme::SchemeRecord scheme(const SchemeSelection& selection)
+    {
+        return schemeAtIndex(selection.schemeIndex, selection);
+    }
 
     // The dark set computed from a light one as scheme selection does it.
     static scheme::ColorSet computedDark(const scheme::ColorSet& light, const SchemeSelection& selection);

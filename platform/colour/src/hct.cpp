@@ -140,7 +140,7 @@ std::vector<BoundaryPoint> boundaryCrossings(double hue, double targetY)
         // Bisect along the edge on how far the hue has come along its arc.
         double lo = 0.0, hi = 1.0;
         Vec3 p = a;
-        for (int iteration = 0; iteration < 40; ++iteration) {
+        for (int iteration = 0; iteration < 28; ++iteration) {
             const double mid = (lo + hi) * 0.5;
             for (int k = 0; k < 3; ++k)
                 p[k] = a[k] + (b[k] - a[k]) * mid;
