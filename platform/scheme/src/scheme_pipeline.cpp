@@ -103,6 +103,13 @@ void swapPrimarySecondary(ColorSet& set)
 // Step 4: seeded generation comes here. Until it is built, the unseeded roles stand.
 void applySeededGeneration(ColorScheme&, const ColorSet&, const SchemeDescription&) {}
 
+TonalPalette fixedPalette(QRgb main, QRgb container)
+{
+    const TonalPalette a = TonalPalette::fromArgb(main);
+    const TonalPalette b = TonalPalette::fromArgb(container);
+    return b.chroma() > a.chroma() ? b : a;
+}
+
 ColorScheme rolesFrom(const ColorSet& set, Brightness b)
 {
     ColorScheme s;
@@ -117,8 +124,10 @@ ColorScheme rolesFrom(const ColorSet& set, Brightness b)
         s.setColor(r.onMain, colour::onColorFor(mains[i][0]));
         s.setColor(r.container, mains[i][1]);
         s.setColor(r.onContainer, colour::onColorFor(mains[i][1]));
-        // Fixed colours are alike in light and dark: tones of the main colour's hue.
-        const TonalPalette palette = TonalPalette::fromArgb(mains[i][0]);
+        // Fixed colours are alike in light and dark: tones of the hue and chroma of the
+        // more colourful of the main colour and its container (the light main colour, or
+        // the dark container, in the usual sets).
+        const TonalPalette palette = fixedPalette(mains[i][0], mains[i][1]);
         s.setColor(r.fixed, palette.tone(90));
         s.setColor(r.fixedDim, palette.tone(80));
         s.setColor(r.onFixed, palette.tone(10));
@@ -130,7 +139,7 @@ ColorScheme rolesFrom(const ColorSet& set, Brightness b)
     s.setColor(Role::onErrorContainer, colour::onColorFor(*set.errorContainer));
     for (const NeutralTone& n : kNeutralTones)
         s.setColor(n.role, colour::argbFromLstar(light ? n.light : n.dark));
-    s.setColor(Role::inversePrimary, TonalPalette::fromArgb(*set.primary).tone(light ? 80 : 40));
+    s.setColor(Role::inversePrimary, fixedPalette(*set.primary, *set.primaryContainer).tone(light ? 80 : 40));
     s.setColor(Role::shadow, 0xFF000000u);
     s.setColor(Role::scrim, 0xFF000000u);
     return s;

@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(hex(m2.light.error), hex(0xFFB00020u));
     }
 
+    void material3PurpleFixedRolesFollowTheBaseline()
+    {
+        // The baseline's fixed roles and inverse primary, the same in light and dark.
+        const std::pair<Role, QRgb> fixed[] = {
+            {Role::primaryFixed, 0xFFEADDFF}, {Role::primaryFixedDim, 0xFFD0BCFF},
+            {Role::onPrimaryFixed, 0xFF21005D}, {Role::onPrimaryFixedVariant, 0xFF4F378B},
+            {Role::tertiaryFixed, 0xFFFFD8E4}, {Role::onTertiaryFixed, 0xFF31111D},
+        };
+        for (Brightness b : {Brightness::light, Brightness::dark}) {
+            const ColorScheme s = toScheme(defaults(b)).scheme;
+            for (const auto& [role, want] : fixed) {
+                const QRgb got = s.color(role);
+                const int distance = std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                               std::abs(qBlue(got) - qBlue(want))});
+                QVERIFY2(distance <= 2, qPrintable(roleName(role) + QLatin1Char(' ') + hex(got)));
+            }
+            QVERIFY(colour::contrastRatio(s.color(Role::inversePrimary), b == Brightness::light ? 0xFFD0BCFFu : 0xFF6750A4u) < 1.05);
+        }
+    }
+
     // What every user sees at first start: index 40, Material 3, high surfaces with a low
     // scaffold at level 10 (dark on-colours blended, at level 0).
     void firstStartSchemeExactColours_data()
