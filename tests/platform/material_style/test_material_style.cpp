@@ -12,6 +12,7 @@
 #include <material/theme_scope.h>
 #include <material/theme_subscriber.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -390,6 +391,31 @@ private slots:
         const QColor ink = theme.textButton.content;
         const int mid = button->width() / 2;
         QVERIFY(countOf(icon, ink, mid - 9, mid) < countOf(icon, ink, mid, mid + 9));
+    }
+
+    void alignedDropDownsOpenBelowTheFieldAtItsWidth()
+    {
+        Theme theme = themeOf();
+        theme.alignedDropdown = true;
+        ThemeHost::instance().apply(theme);
+        Window win;
+        auto* combo = new QComboBox;
+        combo->addItems({QStringLiteral("Short"), QStringLiteral("A much longer entry than the field is wide, by far")});
+        combo->setFixedWidth(120);
+        win.grid->addWidget(combo, 0, 0);
+        win.show();
+        QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 0);
+        combo->showPopup();
+        QWidget* popup = combo->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->width(), combo->width());
+        QCOMPARE(popup->x(), combo->mapToGlobal(QPoint(0, 0)).x());
+        QVERIFY(popup->y() >= combo->mapToGlobal(QPoint(0, 0)).y());
+        combo->hidePopup();
+
+        theme.alignedDropdown = false;
+        ThemeHost::instance().apply(theme);
+        QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 1);
     }
 
     void pressingAButtonStartsInkThatGoesOnRelease()

@@ -293,6 +293,17 @@ bool MaterialStyle::eventFilter(QObject* watched, QEvent* event)
         ink->press(centre, bounds);
         break;
     }
+    case QEvent::Show:
+        // An aligned drop-down is exactly as wide as its field and starts at its edge.
+        if (w->inherits("QComboBoxPrivateContainer") && detail::tokensFor(w)->alignedDropdown) {
+            if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget())) {
+                QRect g = w->geometry();
+                g.setWidth(combo->width());
+                g.moveLeft(combo->mapToGlobal(QPoint(0, 0)).x());
+                w->setGeometry(g);
+            }
+        }
+        break;
     case QEvent::FocusIn: {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(event)->reason();
         w->setProperty(kKeyboardFocusProperty, r == Qt::TabFocusReason || r == Qt::BacktabFocusReason
