@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -181,6 +182,10 @@ QWidget* buildPage()
     iconButton->setFixedSize(40, 40);
     iconButton->setAttribute(Qt::WA_UnderMouse);
     grid->addWidget(iconButton, row, 4);
+    auto* spin = new QSpinBox;
+    spin->setRange(0, 99);
+    spin->setValue(42);
+    grid->addWidget(spin, row, 5);
     ++row;
 
     auto* s1 = new QSlider(Qt::Horizontal);

@@ -4,6 +4,7 @@
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
 #include "material/state_layer.h"
+#include "material/theme_host.h"
 #include "style_theme.h"
 
 #include <motion/motion.h>
@@ -13,6 +14,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -232,6 +234,12 @@ MaterialStyle::MaterialStyle() : QProxyStyle(QStyleFactory::create(QStringLitera
 
 MaterialStyle::~MaterialStyle() = default;
 
+QPalette MaterialStyle::standardPalette() const
+{
+    const auto theme = ThemeHost::current();
+    return theme ? paletteFor(*theme) : QProxyStyle::standardPalette();
+}
+
 void MaterialStyle::polish(QWidget* w)
 {
     QProxyStyle::polish(w);
@@ -427,6 +435,10 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
         const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
         return QSize(int(size.width() + 2 * t->field.paddingH), int(std::ceil(h)));
     }
+    case CT_SpinBox: {
+        const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
+        return QSize(int(size.width() + t->field.paddingH + 8 + 28 + 4), int(std::ceil(h)));
+    }
     case CT_ComboBox: {
         const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
         return QSize(int(size.width() + 2 * t->field.paddingH + 24 + 8), int(std::ceil(h)));
@@ -558,6 +570,26 @@ QRect MaterialStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex
             return QRect();
         }
     }
+    case CC_SpinBox: {
+        const QRect r = o->rect;
+        const int pad = int(t->field.paddingH);
+        const int stepW = 28;
+        const QRect steps(r.right() - 8 - stepW + 1, r.top() + 6, stepW, r.height() - 12);
+        switch (sc) {
+        case SC_SpinBoxFrame:
+            return r;
+        case SC_SpinBoxUp:
+            return visualRect(o->direction, r, QRect(steps.left(), steps.top(), steps.width(), steps.height() / 2));
+        case SC_SpinBoxDown:
+            return visualRect(o->direction, r, QRect(steps.left(), steps.top() + steps.height() / 2, steps.width(),
+                                                     steps.height() - steps.height() / 2));
+        case SC_SpinBoxEditField:
+            return visualRect(o->direction, r, QRect(r.left() + pad, r.top() + 2, steps.left() - r.left() - pad - 4, r.height() - 4));
+        default:
+            break;
+        }
+        break;
+    }
     case CC_ComboBox: {
         const QRect r = o->rect;
         const int pad = int(t->field.paddingH);
@@ -626,8 +658,8 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     case PE_PanelLineEdit: {
         if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o); f && f->lineWidth <= 0 && !qobject_cast<const QLineEdit*>(w))
             return;
-        if (w && qobject_cast<const QComboBox*>(w->parentWidget()))
-            return;  // the combo box paints the field
+        if (w && (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+            return;  // the combo or spin box paints the field
         drawField(p, t, o->rect, o, (o->state & State_HasFocus) != 0);
         return;
     }
@@ -1071,6 +1103,28 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         const QRect arrow = subControlRect(CC_ComboBox, cb, SC_ComboBoxArrow, w);
         MaterialIcons::paint(p, arrow, open ? u"arrow_drop_up" : u"arrow_drop_down",
                              enabled ? t.field.icon : alpha(t.onSurface, stateopacity::disabledContent));
+        return;
+    }
+    case CC_SpinBox: {
+        // Spin boxes are text fields with two small steppers at the end.
+        const auto* sb = qstyleoption_cast<const QStyleOptionSpinBox*>(o);
+        if (!sb || sb->buttonSymbols == QAbstractSpinBox::NoButtons)
+            break;
+        if (sb->frame)
+            drawField(p, t, sb->rect, sb, (sb->state & State_HasFocus) != 0);
+        const bool enabled = sb->state & State_Enabled;
+        const QColor icon = enabled ? t.field.icon : alpha(t.onSurface, stateopacity::disabledContent);
+        const QRect up = subControlRect(CC_SpinBox, sb, SC_SpinBoxUp, w);
+        const QRect down = subControlRect(CC_SpinBox, sb, SC_SpinBoxDown, w);
+        const bool plus = sb->buttonSymbols == QAbstractSpinBox::PlusMinus;
+        auto iconRect = [](const QRect& r) {
+            const int s = std::min({r.width(), r.height() + 8, 24});
+            return QRect(r.center().x() - s / 2 + 1, r.center().y() - s / 2 + 1, s, s);
+        };
+        QColor upColour = (sb->stepEnabled & QAbstractSpinBox::StepUpEnabled) ? icon : alpha(t.onSurface, stateopacity::disabledContent);
+        QColor downColour = (sb->stepEnabled & QAbstractSpinBox::StepDownEnabled) ? icon : alpha(t.onSurface, stateopacity::disabledContent);
+        MaterialIcons::paint(p, iconRect(up), plus ? u"add" : u"arrow_drop_up", upColour);
+        MaterialIcons::paint(p, iconRect(down), plus ? u"remove" : u"arrow_drop_down", downColour);
         return;
     }
     case CC_Slider: {
