@@ -5,6 +5,7 @@
 // out by ThemeHost. Values are logical pixels, colours are final (alpha included), durations
 // are milliseconds. Defaults come from one table, material/theme_defaults.h.
 
+#include <colour/colour_ops.h>
 #include <material/material_enums.h>
 #include <scheme/scheme_enums.h>
 
@@ -22,7 +23,7 @@
 
 namespace material {
 
-enum class Brightness { light, dark };
+using Brightness = colour::Brightness;
 
 // The ink effect shown when a control is pressed.
 enum class SplashKind { inkSplash, inkRipple, inkSparkle, noSplash, instantSplash };
