@@ -3,7 +3,8 @@
 
 Files: the reference frames one by one and together, a several-key box cut at every byte of
 its last frames, the same box with one byte flipped in each of its frames, and frames that are
-intact but undecodable. Run from anywhere; the corpus goes to tests/platform/boxstore/corpus.
+intact but undecodable. Files named found_* are inputs kept from fuzzing runs (minimised with
+libFuzzer's -merge=1) and are left alone. Run from anywhere; the corpus goes to tests/platform/boxstore/corpus.
 """
 import os
 import struct
@@ -46,7 +47,8 @@ REFERENCE = {
 def main() -> int:
     os.makedirs(OUT, exist_ok=True)
     for name in os.listdir(OUT):
-        os.remove(os.path.join(OUT, name))
+        if not name.startswith("found_"):  # inputs kept from fuzzing runs stay
+            os.remove(os.path.join(OUT, name))
 
     def write(name: str, data: bytes) -> None:
         with open(os.path.join(OUT, name), "wb") as f:
