@@ -1,21 +1,117 @@
 #include "app/app_main.h"
 
+#include "app/view/dashboard_app.h"
 #include "core/host_access.h"
+#include "core/licence_registry.h"
+#include "core/scroll_behavior.h"
+#include "core/service_locator.h"
+#include "generated/app_localization.h"
+#include "router/app_router.h"
+#include "service/theme_service_brisvel.h"
+#include "service/toast_service.h"
 
-#include <QLabel>
+#include <l10n/localization.h>
+
+#include <QDebug>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <cstdio>
+
 namespace ostrivane {
+
+namespace {
+
+const QString kFontLicencePackage = QStringLiteral("Noto fonts");
+
+bool interactiveDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QString fontLicenceText()
+{
+    QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts/OFL.txt")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "Licences: cannot read" << QDir::toNativeSeparators(file.fileName());
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void initDependencies()
+{
+    auto& services = serviceLocator();
+    auto& router = services.registerSingleton(std::make_unique<AppRouter>());
+    services.registerSingleton<ThemeService>(
+        std::make_unique<ThemeServiceBrisvel>(QString::fromLatin1(ThemeServiceBrisvel::kDefaultBoxName)));
+    services.get<ThemeService>().init();
+    services.registerSingleton(std::make_unique<ToastService>(router));
+}
+
+void reportStartupFailure(const QString& message)
+{
+    std::fprintf(stderr, "Ostrivane cannot start: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    if (interactiveDisplay())
+        QMessageBox::critical(nullptr, QStringLiteral("Ostrivane"), message);
+}
+
+void registerFontLicence()
+{
+    LicenceRegistry::instance().addLicence([] {
+        const QString text = fontLicenceText();
+        if (text.isEmpty())
+            return std::vector<LicenceEntry>{};
+        return std::vector<LicenceEntry>{licenceEntryFromText(kFontLicencePackage, text)};
+    });
+}
 
 int appMain(host::HostContext& context)
 {
     setHostContext(&context);
-    qInfo().noquote() << "Ostrivane: application starting";
-    auto* layout = new QVBoxLayout(context.engineView);
+    QWidget* engineView = context.engineView;
+
+    // 2. The saved language, else the system's.
+    auto* localization = new l10n::Localization(appLocalizationOptions(), engineView);
+    localization->init(QLocale::system().name());
+    l10n::Localization::setCurrent(localization);
+
+    // 3. The services. A box that cannot be opened ends the start here, before any page.
+    try {
+        initDependencies();
+    } catch (const StoreOpenError& error) {
+        reportStartupFailure(error.userMessage());
+        serviceLocator().reset();
+        l10n::Localization::setCurrent(nullptr);
+        return kStartupFailureStatus;
+    }
+    // The registry goes before the application object does, the last registered first, so
+    // the box closes cleanly.
+    QObject::connect(engineView, &QObject::destroyed, [] { serviceLocator().reset(); });
+
+    // 4. Fonts come only from the files shipped with the program; nothing fetches them.
+    // 5. The fonts' licence, read only when the licence list is first collected.
+    registerFontLicence();
+
+    // 6, 7. The root view with the compiled tables and the chosen locale.
+    auto* scroll = new AppScrollBehavior(engineView);
+    scroll->install();
+    auto& router = serviceLocator().get<AppRouter>();
+    auto* root = new DashboardApp(router, nullptr, [] { return material::ThemeMode::system; }, *localization, engineView);
+    auto* layout = engineView->layout() ? engineView->layout() : new QVBoxLayout(engineView);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("Ostrivane"), context.engineView));
+    layout->addWidget(root);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "l10n/localization.h"
 
+#include <QDebug>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QtGlobal>

@@ -1,5 +1,6 @@
 #include "routing/router.h"
 
+#include <QDebug>
 #include <QLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>

@@ -1,0 +1,42 @@
+#include "ui/screen/dashboard/dashboard_screen.h"
+
+#include <routing/router.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ostrivane {
+
+DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DashboardScreen"));
+    setAccessibleName(QStringLiteral("Dashboard"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* bar = new QLabel(QStringLiteral("Ostrivane"), this);
+    bar->setObjectName(QStringLiteral("shellTitle"));
+    bar->setAccessibleName(bar->text());
+    bar->setContentsMargins(16, 12, 16, 12);
+    QFont titleFont = bar->font();
+    titleFont.setBold(true);
+    bar->setFont(titleFont);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+
+    m_children = new routing::PageStack(this);
+    m_children->setObjectName(QStringLiteral("DashboardChildStack"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(line);
+    layout->addWidget(m_children, 1);
+}
+
+} // namespace ostrivane

@@ -1,0 +1,25 @@
+#pragma once
+
+// The first page: a centred busy indicator for two seconds, after which the dashboard shell
+// takes this page's place on the root stack, so there is no way back to it.
+
+#include <QWidget>
+
+namespace ostrivane {
+
+class CircularBusyIndicator;
+
+class SplashScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDelayMs = 2000;
+
+    explicit SplashScreen(QWidget* parent = nullptr);
+
+    CircularBusyIndicator* indicator() const { return m_indicator; }
+
+private:
+    CircularBusyIndicator* m_indicator = nullptr;
+};
+
+} // namespace ostrivane
