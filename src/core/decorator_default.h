@@ -1,14 +1,14 @@
 #pragma once
 
 // The default content padding of a text field, per side, for the settings that shape it.
+// The theme builders use it for every side whose padding setting is null; the text-field
+// panel shows it as the default of its padding sliders.
 
 #include <scheme/scheme_enums.h>
 
 #include <QString>
 
 namespace ostrivane {
-
-enum class DecoratorDefault { start, top, end, bottom };
 
 // The text-field settings the default padding depends on.
 struct DecoratorInput {
@@ -18,8 +18,23 @@ struct DecoratorInput {
     bool useMaterial3 = true;
 };
 
-double decoratorPadding(DecoratorDefault side, const DecoratorInput& input);
-// The padding with no decimals followed by " dp" ("12 dp").
-QString decoratorPaddingLabel(DecoratorDefault side, const DecoratorInput& input);
+// One side of a text field's content padding: start (0), top (1), end (2), bottom (3).
+//     DecoratorDefault(DecoratorDefault::top).padding(input)
+class DecoratorDefault {
+public:
+    enum Side { start, top, end, bottom };
+
+    constexpr DecoratorDefault(Side side) : side_(side) {}
+    constexpr Side side() const { return side_; }
+
+    double padding(const DecoratorInput& input) const;
+    // The padding with no decimals followed by " dp" ("12 dp").
+    QString asLabel(const DecoratorInput& input) const;
+
+    friend constexpr bool operator==(DecoratorDefault, DecoratorDefault) = default;
+
+private:
+    Side side_;
+};
 
 } // namespace ostrivane

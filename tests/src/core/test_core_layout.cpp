@@ -120,8 +120,9 @@ private slots:
         const DecoratorDefault sides[] = {DecoratorDefault::start, DecoratorDefault::top, DecoratorDefault::end,
                                           DecoratorDefault::bottom};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(decoratorPadding(sides[i], in), double(expected[i]));
-            QCOMPARE(decoratorPaddingLabel(sides[i], in), QString::number(expected[i]) + QStringLiteral(" dp"));
+            QCOMPARE(int(sides[i].side()), i);
+            QCOMPARE(sides[i].padding(in), double(expected[i]));
+            QCOMPARE(sides[i].asLabel(in), QString::number(expected[i]) + QStringLiteral(" dp"));
         }
     }
 
