@@ -186,6 +186,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ink.isActive(), 2000);
     }
 
+    void trackerActivatesOnAReleaseInsideOrTheActivationKey()
+    {
+        QWidget w;
+        w.resize(100, 40);
+        w.setFocusPolicy(Qt::StrongFocus);
+        InteractionTracker tracker(&w);
+        int activations = 0;
+        connect(&tracker, &InteractionTracker::activated, [&activations] { ++activations; });
+
+        QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(tracker.state().pressed);
+        QVERIFY(tracker.ink()->isActive());
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(12, 10));
+        QCOMPARE(activations, 1);
+        QVERIFY(!tracker.state().pressed);
+
+        QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(150, 10));  // dragged off: no activation
+        QCOMPARE(activations, 1);
+
+        QTest::keyPress(&w, Qt::Key_Space);
+        QVERIFY(tracker.state().pressed);
+        QTest::keyRelease(&w, Qt::Key_Space);
+        QCOMPARE(activations, 2);
+
+        w.setEnabled(false);
+        QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(activations, 2);
+        QVERIFY(tracker.state().disabled);
+        QCOMPARE(StateLayer::opacity(tracker.state()), 0.0);
+    }
+
+    void trackerShowsFocusOnlyWhenItCameFromTheKeyboard()
+    {
+        QWidget window;
+        auto* a = new QWidget(&window);
+        auto* b = new QWidget(&window);
+        a->setFocusPolicy(Qt::StrongFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
+        InteractionTracker tracker(b);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        b->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b->hasFocus());
+        QVERIFY(tracker.state().focused);
+        a->setFocus(Qt::OtherFocusReason);
+        b->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(b->hasFocus());
+        QVERIFY(!tracker.state().focused);
+    }
+
     void tintOpacityFollowsTheElevationLevels_data()
     {
         QTest::addColumn<double>("elevation");

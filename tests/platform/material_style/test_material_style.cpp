@@ -25,6 +25,7 @@
 using namespace material;
 
 Q_DECLARE_METATYPE(material::VisualDensity)
+Q_DECLARE_METATYPE(material::SplashKind)
 
 namespace {
 
@@ -339,8 +340,11 @@ private slots:
         win.grid->addWidget(preview, 0, 1);
         win.show();
 
+        int refreshes = 0;
+        ThemeSubscriber::attach(inside, [&refreshes] { ++refreshes; });
         auto other = std::make_shared<Theme>(gallery::seededTheme(0xFF6750A4, Brightness::light, true));
         ThemeScope::set(preview, other);
+        QCOMPARE(refreshes, 1);
         QCOMPARE(ThemeScope::themeFor(inside).get(), other.get());
         QVERIFY(near(shown(inside, QPoint(30, 24)), other->filledButton.container));
         QVERIFY(near(shown(outside, QPoint(30, 24)), global.filledButton.container));
@@ -418,17 +422,32 @@ private slots:
         QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 1);
     }
 
-    void pressingAButtonStartsInkThatGoesOnRelease()
+    void pressingAButtonStartsInkOfTheThemesSplashKind_data()
     {
+        QTest::addColumn<SplashKind>("splash");
+        QTest::addColumn<bool>("ink");
+        QTest::newRow("ripple") << SplashKind::inkRipple << true;
+        QTest::newRow("sparkle, drawn as a ripple") << SplashKind::inkSparkle << true;
+        QTest::newRow("instant") << SplashKind::instantSplash << true;
+        QTest::newRow("none") << SplashKind::noSplash << false;
+    }
+    void pressingAButtonStartsInkOfTheThemesSplashKind()
+    {
+        QFETCH(SplashKind, splash);
+        QFETCH(bool, ink);
+        Theme theme = themeOf();
+        theme.splash = splash;
+        ThemeHost::instance().apply(theme);
         Window win;
         QPushButton* b = plainButton("filled", &win.root);
         win.grid->addWidget(b, 0, 0);
         win.show();
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(20, 24));
-        auto* ink = b->findChild<InkRipple*>();
-        QVERIFY(ink && ink->isActive());
+        auto* ripple = b->findChild<InkRipple*>();
+        QVERIFY(ripple);
+        QCOMPARE(ripple->isActive(), ink);
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(20, 24));
-        QVERIFY(!ink->isActive());
+        QVERIFY(!ripple->isActive());
     }
 };
 

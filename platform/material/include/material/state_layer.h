@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QObject>
 #include <QPainterPath>
+#include <QPointer>
 
 class QPainter;
+class QWidget;
 
 namespace material {
 
@@ -39,6 +42,34 @@ public:
     // Paints the layer for `state` inside `shape`; nothing when the opacity is zero.
     static void paint(QPainter* painter, const QPainterPath& shape, const QColor& contentColour,
                       const InteractionState& state);
+};
+
+class InkRipple;
+
+// Follows the pointer, keyboard focus and presses of one custom-painted component and drives
+// its ink, so the component only paints: container, StateLayer::paint(state()), ink, content.
+// Space and Enter press like the pointer does; a release inside (or the key's release) emits
+// activated(). Every change calls update() on the widget.
+class InteractionTracker : public QObject {
+    Q_OBJECT
+public:
+    explicit InteractionTracker(QWidget* widget);
+
+    InteractionState state() const;
+    InkRipple* ink() const { return m_ink; }
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_widget;
+    InkRipple* m_ink;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    bool m_keyboardFocus = false;
 };
 
 } // namespace material
