@@ -248,6 +248,20 @@ private slots:
         QVERIFY(near(shown(field, QPoint(100, 55)), primary));  // the bottom edge too
     }
 
+    void framelessLineEditsKeepNoFieldLook()
+    {
+        Window win;
+        auto* bare = new QLineEdit;
+        bare->setFrame(false);
+        bare->setFixedSize(200, 40);
+        win.grid->addWidget(bare, 0, 0);
+        win.show();
+        const QColor background = win.root.palette().color(QPalette::Window);
+        for (QPoint p : {QPoint(0, 20), QPoint(100, 39)})
+            QVERIFY(near(shown(bare, p), bare->palette().color(QPalette::Base)) || near(shown(bare, p), background));
+        QCOMPARE(bare->sizeHint().height() < 56, true);
+    }
+
     void densityAndTapTargetSizeChangeControlHeights_data()
     {
         QTest::addColumn<VisualDensity>("density");

@@ -219,6 +219,13 @@ void drawField(QPainter* p, const Tokens& t, const QRectF& rect, const QStyleOpt
 
 int tokensTooltipShow(const QWidget* w) { return detail::tokensFor(w)->tooltipShowMs; }
 
+// Frameless line edits (inside our own components) keep no field look and no padding.
+bool framedLineEdit(const QWidget* w)
+{
+    const auto* le = qobject_cast<const QLineEdit*>(w);
+    return !le || le->hasFrame();
+}
+
 bool isInkTarget(const QWidget* w)
 {
     return qobject_cast<const QAbstractButton*>(w) != nullptr;
@@ -432,6 +439,8 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
         return QSize(int(std::ceil(width)), int(std::ceil(height)));
     }
     case CT_LineEdit: {
+        if (!framedLineEdit(w))
+            return size;
         const double h = std::max((t->field.dense ? 48.0 : t->field.height) + t->densityStep(), double(size.height()));
         return QSize(int(size.width() + 2 * t->field.paddingH), int(std::ceil(h)));
     }
@@ -498,6 +507,8 @@ QRect MaterialStyle::subElementRect(SubElement e, const QStyleOption* o, const Q
     case SE_PushButtonFocusRect:
         return o->rect;
     case SE_LineEditContents: {
+        if (!framedLineEdit(w))
+            return o->rect;
         const int pad = int(t->field.paddingH);
         return o->rect.adjusted(pad, 0, -pad, 0);
     }
@@ -657,6 +668,8 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         return;  // each control draws its own Material focus indication
     case PE_PanelLineEdit: {
         if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o); f && f->lineWidth <= 0 && !qobject_cast<const QLineEdit*>(w))
+            return;
+        if (!framedLineEdit(w))
             return;
         if (w && (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
             return;  // the combo or spin box paints the field
