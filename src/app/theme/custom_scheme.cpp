@@ -86,12 +86,12 @@ DecoratorInput decoratorInput(const ThemeController& c)
 
 double decoratorPadding(DecoratorDefault side, const ThemeController& c)
 {
-    return ostrivane::decoratorPadding(side, decoratorInput(c));
+    return side.padding(decoratorInput(c));
 }
 
 QString decoratorPaddingLabel(DecoratorDefault side, const ThemeController& c)
 {
-    return ostrivane::decoratorPaddingLabel(side, decoratorInput(c));
+    return side.asLabel(decoratorInput(c));
 }
 
 } // namespace ostrivane

@@ -160,9 +160,9 @@ std::optional<material::SubThemesOptions> subThemesOptions(const ThemeController
         const DecoratorInput in = decoratorInput(c);
         o.inputDecoratorContentPadding = padding(
             c.inputDecoratorPaddingStart(), c.inputDecoratorPaddingTop(), c.inputDecoratorPaddingEnd(),
-            c.inputDecoratorPaddingBottom(), ostrivane::decoratorPadding(DecoratorDefault::start, in),
-            ostrivane::decoratorPadding(DecoratorDefault::top, in), ostrivane::decoratorPadding(DecoratorDefault::end, in),
-            ostrivane::decoratorPadding(DecoratorDefault::bottom, in));
+            c.inputDecoratorPaddingBottom(), DecoratorDefault(DecoratorDefault::start).padding(in),
+            DecoratorDefault(DecoratorDefault::top).padding(in), DecoratorDefault(DecoratorDefault::end).padding(in),
+            DecoratorDefault(DecoratorDefault::bottom).padding(in));
     }
     o.inputDecoratorIsDense = c.inputDecoratorIsDense();
     o.inputDecoratorIsFilled = c.inputDecoratorIsFilled();

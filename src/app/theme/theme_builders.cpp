@@ -45,7 +45,14 @@ material::TapTargetSize tapTargetOf(const ThemeController& c)
 }
 
 // The choices every theme shares: font, density, platform and extensions.
-void fillCommon(material::SchemeThemeDescription& d, const ThemeController& c, const QColor& source, Brightness b)
+void setExtensions(material::ThemeExtensions& e, const QColor& source, Brightness b)
+{
+    e = material::ThemeExtensions{};
+    e.add(harmonizedCodeTheme(source, b));
+    e.add(harmonizedTopicTheme(source, b));
+}
+
+void fillCommon(material::SchemeThemeDescription& d, const ThemeController& c)
 {
     d.density = densityOf(c);
     d.tapTargetSize = tapTargetOf(c);
@@ -55,12 +62,10 @@ void fillCommon(material::SchemeThemeDescription& d, const ThemeController& c, c
         d.fontFamily = AppConst::font();
         d.ownTextThemes = true;
     }
-    d.extensions = material::ThemeExtensions{};
-    d.extensions.add(harmonizedCodeTheme(source, b));
-    d.extensions.add(harmonizedTopicTheme(source, b));
 }
 
-material::SchemeThemeDescription quilloColorScheme(const ThemeController& c, const QColor& source, Brightness b)
+// The description without its extensions, which only depend on the source colour.
+material::SchemeThemeDescription quilloColorSchemeBase(const ThemeController& c, Brightness b)
 {
     const bool light = b == Brightness::light;
     auto pick = [light](const auto& l, const auto& d) { return light ? l : d; };
@@ -138,7 +143,14 @@ material::SchemeThemeDescription quilloColorScheme(const ThemeController& c, con
     }
     if (c.applyThemeToAllCupertino())
         d.applyThemeToAllCupertino = true;
-    fillCommon(d, c, source, b);
+    fillCommon(d, c);
+    return d;
+}
+
+material::SchemeThemeDescription quilloColorScheme(const ThemeController& c, const QColor& source, Brightness b)
+{
+    material::SchemeThemeDescription d = quilloColorSchemeBase(c, b);
+    setExtensions(d.extensions, source, b);
     return d;
 }
 
@@ -149,11 +161,15 @@ QColor tintOf(const scheme::ColorScheme& s)
     return QColor::fromRgba(qAlpha(tint) ? tint : s.color(scheme::Role::primary));
 }
 
+// Pass one makes the colour scheme (its extensions, harmonised towards black, would be thrown
+// away, so they are not made); pass two is the same description with the extensions
+// harmonised towards the scheme's tint, on the same colours.
 material::Theme quilloTheme(const ThemeController& c, Brightness b)
 {
-    const material::SchemeThemeDescription first = quilloColorScheme(c, QColor(Qt::black), b);
-    const QColor tint = tintOf(material::toColorScheme(first));
-    material::Theme theme = material::toTheme(quilloColorScheme(c, tint, b));
+    material::SchemeThemeDescription d = quilloColorSchemeBase(c, b);
+    const scheme::ThemeColors colours = scheme::toScheme(d.colors);
+    setExtensions(d.extensions, tintOf(colours.scheme), b);
+    material::Theme theme = material::toTheme(d, colours);
     if (!c.useSubThemes())
         return theme.withDrawerWidth(c.useMaterial3() ? 360 : 304);
     return theme;
@@ -161,7 +177,7 @@ material::Theme quilloTheme(const ThemeController& c, Brightness b)
 
 material::Theme themeData(const ThemeController& c, Brightness b)
 {
-    const material::SchemeThemeDescription description = quilloColorScheme(c, QColor(Qt::black), b);
+    const material::SchemeThemeDescription description = quilloColorSchemeBase(c, b);
     const scheme::ColorScheme colours = material::toColorScheme(description);
 
     material::ThemeSpec spec;
@@ -174,9 +190,7 @@ material::Theme themeData(const ThemeController& c, Brightness b)
     spec.isWeb = description.isWeb;
     spec.fontFamily = description.fontFamily;
     spec.ownTextThemes = description.ownTextThemes;
-    const QColor tint = tintOf(colours);
-    spec.extensions.add(harmonizedCodeTheme(tint, b));
-    spec.extensions.add(harmonizedTopicTheme(tint, b));
+    setExtensions(spec.extensions, tintOf(colours), b);
     return material::buildTheme(spec).withDrawerWidth(304);
 }
 

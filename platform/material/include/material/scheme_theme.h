@@ -44,5 +44,8 @@ scheme::ColorScheme toColorScheme(const SchemeThemeDescription& description);
 
 // The complete theme the description gives.
 Theme toTheme(const SchemeThemeDescription& description);
+// The same with the colours already made from description.colors (by scheme::toScheme), for
+// callers that needed the colour scheme first.
+Theme toTheme(const SchemeThemeDescription& description, const scheme::ThemeColors& colours);
 
 } // namespace material

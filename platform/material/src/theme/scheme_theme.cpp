@@ -19,7 +19,11 @@ scheme::ColorScheme toColorScheme(const SchemeThemeDescription& description)
 
 Theme toTheme(const SchemeThemeDescription& d)
 {
-    const scheme::ThemeColors colours = scheme::toScheme(d.colors);
+    return toTheme(d, scheme::toScheme(d.colors));
+}
+
+Theme toTheme(const SchemeThemeDescription& d, const scheme::ThemeColors& colours)
+{
     const bool m3 = d.useMaterial3();
     const bool dark = d.brightness() == Brightness::dark;
 

@@ -315,6 +315,33 @@ private slots:
         QVERIFY(!quilloColorSchemeDark(variant.c(), Qt::black).colors.seed.surfacesUseBW);
     }
 
+    void seedingSettingsLeaveTheSchemeAloneWithoutKeyColours()
+    {
+        const ThemePair base = buildThemes(Settings().c());
+        Settings changed([](MemoryStore& m) {
+            m.put("usedQuilloToneSetup", 13);
+            m.put("dynamicContrastLevel", 0.8);
+            m.put("higherContrastFixed", true);
+            m.put("surfacesUseBWLight", true);
+            m.put("surfacesUseBWDark", true);
+            m.put("onMainsUseBWDark", true);
+        });
+        const ThemePair other = buildThemes(changed.c());
+        QVERIFY(base.light.colors == other.light.colors);
+        QVERIFY(base.dark.colors == other.dark.colors);
+        // With key colours, a dark-only modifier leaves the light scheme bit-identical.
+        Settings seeded([](MemoryStore& m) {
+            m.put("useKeyColors", true);
+            m.put("usedQuilloToneSetup", 13);
+        });
+        Settings seededBW([](MemoryStore& m) {
+            m.put("useKeyColors", true);
+            m.put("usedQuilloToneSetup", 13);
+            m.put("surfacesUseBWDark", true);
+        });
+        QVERIFY(quilloThemeLight(seeded.c()).colors == quilloThemeLight(seededBW.c()).colors);
+    }
+
     void extensionsAreHarmonisedTowardsTheSchemeTint()
     {
         Settings a([](MemoryStore& m) { m.put("surfaceTintLight", std::optional(Argb{0xFF00AA00})); });
