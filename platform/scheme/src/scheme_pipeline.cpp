@@ -2,6 +2,7 @@
 
 #include "scheme/builtin_schemes.h"
 #include "scheme/scheme_tools.h"
+#include "scheme/seeded_scheme.h"
 #include "scheme/surface_blend.h"
 
 #include <colour/colour_math.h>
@@ -99,9 +100,6 @@ void swapPrimarySecondary(ColorSet& set)
     std::swap(set.primary, set.secondary);
     std::swap(set.primaryContainer, set.secondaryContainer);
 }
-
-// Step 4: seeded generation comes here. Until it is built, the unseeded roles stand.
-void applySeededGeneration(ColorScheme&, const ColorSet&, const SchemeDescription&) {}
 
 TonalPalette fixedPalette(QRgb main, QRgb container)
 {
