@@ -109,6 +109,48 @@ QImage drawingImage(const QString& name, int px)
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Draws the ligature `text` centred in the square `box`.
+void paintGlyph(QPainter* painter, const QRectF& box, const QString& text, const QColor& colour)
+{
+    const int px = int(box.width());
+    QTextLayout layout(text, iconFont(px));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double advance = line.naturalTextWidth();
+    const double height = line.ascent() + line.descent();
+    const QPointF origin(box.left() + (px - advance) / 2.0, box.top() + (px - height) / 2.0);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    painter->setPen(colour);
+    layout.draw(painter, origin);
+    painter->restore();
+}
+
+// Shaping a ligature is costly and icons repeat, so each glyph, size and colour is drawn once.
+QPixmap glyphPixmap(const QString& text, int size, const QColor& colour, double dpr)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = text + QLatin1Char('/') + QString::number(size) + QLatin1Char('/')
+                        + QString::number(colour.rgba(), 16) + QLatin1Char('/') + QString::number(dpr);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const int px = int(std::ceil(size * dpr));
+    QPixmap pm(px, px);
+    pm.fill(Qt::transparent);
+    pm.setDevicePixelRatio(dpr);
+    {
+        QPainter p(&pm);
+        paintGlyph(&p, QRectF(0, 0, size, size), text, colour);
+    }
+    if (cache.size() > 512)
+        cache.clear();
+    cache.insert(key, pm);
+    return pm;
+}
+
 class MaterialIconEngine : public QIconEngine {
 public:
     MaterialIconEngine(QString name, QColor colour) : m_name(std::move(name)), m_colour(colour) {}
@@ -222,22 +264,13 @@ void MaterialIcons::paint(QPainter* painter, const QRectF& rect, QStringView nam
         painter->translate(box.center().x() * 2, 0);
         painter->scale(-1, 1);
     }
-    if (r.source == Source::drawing) {
-        const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (r.source == Source::drawing)
         painter->drawPixmap(box.topLeft(), pixmap(name, px, colour, dpr));
-    } else {
-        QTextLayout layout(r.text, iconFont(px));
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        const double advance = line.naturalTextWidth();
-        const double height = line.ascent() + line.descent();
-        const QPointF origin(box.left() + (px - advance) / 2.0, box.top() + (px - height) / 2.0);
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setRenderHint(QPainter::TextAntialiasing, true);
-        painter->setPen(colour);
-        layout.draw(painter, origin);
-    }
+    else if (painter->transform().type() > QTransform::TxScale)
+        paintGlyph(painter, box, r.text, colour);  // rotated: no pixel cache
+    else
+        painter->drawPixmap(box.topLeft(), glyphPixmap(r.text, px, colour, dpr));
     painter->restore();
 }
 
@@ -260,13 +293,11 @@ QPixmap MaterialIcons::pixmap(QStringView name, int size, const QColor& colour, 
             return pm;
         }
     }
+    if (r.source == Source::font)
+        return glyphPixmap(r.text, size, colour, dpr);
     QPixmap pm(px, px);
     pm.fill(Qt::transparent);
     pm.setDevicePixelRatio(dpr);
-    if (r.source == Source::font) {
-        QPainter p(&pm);
-        paint(&p, QRectF(0, 0, size, size), name, colour);
-    }
     return pm;
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
+#include <QStaticText>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
@@ -215,6 +217,74 @@ void drawField(QPainter* p, const Tokens& t, const QRectF& rect, const QStyleOpt
         }
     }
     p->restore();
+}
+
+// Single-line labels repeat across repaints, and shaping them is the largest cost of a
+// window's repaint: their laid-out glyphs are kept and drawn again as static text.
+QString withoutMnemonic(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        out.append(text[i]);
+    }
+    return out;
+}
+
+const QStaticText& staticText(const QString& text, const QFont& font)
+{
+    static QHash<QString, QStaticText> cache;
+    const QString key = font.key() + QLatin1Char('\x1f') + text;
+    auto it = cache.find(key);
+    if (it != cache.end())
+        return *it;
+    if (cache.size() > 4096)
+        cache.clear();
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), font);
+    return *cache.insert(key, st);
+}
+
+// Width of a label as drawText() would lay it out.
+int labelWidth(const QString& text, const QFont& font)
+{
+    return int(std::ceil(staticText(withoutMnemonic(text), font).size().width()));
+}
+
+// Draws one line of text aligned in `r` (horizontal and vertical flags of `align`).
+void drawLabel(QPainter* p, const QRect& r, int align, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QString plain = withoutMnemonic(text);
+    if (plain.contains(QLatin1Char('\n'))) {
+        p->drawText(r, align, plain);
+        return;
+    }
+    const QStaticText& st = staticText(plain, p->font());
+    const QSizeF size = st.size();
+    if (size.width() > r.width() + 0.5) {
+        // Too long: elide, which static text cannot do.
+        p->drawText(r, align & ~Qt::TextShowMnemonic, QFontMetrics(p->font()).elidedText(plain, Qt::ElideRight, r.width()));
+        return;
+    }
+    double x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - size.width()) / 2.0;
+    double y = r.top();
+    if (align & Qt::AlignBottom)
+        y = r.bottom() + 1 - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = r.top() + (r.height() - size.height()) / 2.0;
+    p->drawStaticText(QPointF(std::round(x), std::round(y)), st);
 }
 
 int tokensTooltipShow(const QWidget* w) { return detail::tokensFor(w)->tooltipShowMs; }
@@ -841,6 +911,18 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         drawControl(check ? CE_CheckBoxLabel : CE_RadioButtonLabel, &sub, p, w);
         return;
     }
+    case CE_CheckBoxLabel:
+    case CE_RadioButtonLabel: {
+        const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+        if (!b || !b->icon.isNull())
+            break;
+        const bool enabled = b->state & State_Enabled;
+        p->save();
+        p->setPen(enabled ? b->palette.color(QPalette::WindowText) : alpha(t.onSurface, stateopacity::disabledContent));
+        drawLabel(p, b->rect, Qt::AlignVCenter | (b->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), b->text);
+        p->restore();
+        return;
+    }
     case CE_PushButtonBevel:
         drawPrimitive(PE_PanelButtonCommand, o, p, w);
         return;
@@ -863,7 +945,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         font.setWeight(QFont::Medium);
         p->setFont(font);
         const QFontMetrics fm(font);
-        const int textW = b->text.isEmpty() ? 0 : fm.horizontalAdvance(b->text);
+        const int textW = b->text.isEmpty() ? 0 : labelWidth(b->text, font);
         const QSize iconSize = b->icon.isNull() ? QSize() : b->iconSize.boundedTo(QSize(18, 18)).expandedTo(QSize(18, 18));
         const int gap = (!b->icon.isNull() && textW > 0) ? 8 : 0;
         const int total = textW + gap + iconSize.width();
@@ -878,7 +960,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         textRect = visualRect(o->direction, r, textRect);
         drawIcon(p, iconRect, b->icon, content, !s.disabled, rtl, w);
         p->setPen(content);
-        p->drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, b->text);
+        drawLabel(p, textRect.adjusted(-1, 0, 1, 0), Qt::AlignCenter, b->text);
         p->restore();
         return;
     }
@@ -933,11 +1015,11 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
             text = text.left(tab);
             p->setPen(secondaryFg);
             const QRect sr(x, r.top(), right - x + 1, r.height());
-            p->drawText(logical(sr), Qt::AlignVCenter | Qt::AlignRight, shortcut);
+            drawLabel(p, logical(sr), Qt::AlignVCenter | (mi->direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight), shortcut);
         }
         p->setPen(fg);
         const QRect tr(x, r.top(), right - x + 1, r.height());
-        p->drawText(logical(tr), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, text);
+        drawLabel(p, logical(tr), Qt::AlignVCenter | (mi->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), text);
         p->restore();
         return;
     }
@@ -992,7 +1074,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         f.setWeight(QFont::Medium);
         p->setFont(f);
         p->setPen(fg);
-        p->drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, tab->text);
+        drawLabel(p, r, Qt::AlignCenter, tab->text);
         p->restore();
         return;
     }
@@ -1056,7 +1138,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
             p->fillPath(roundedPath(part, th / 2), active);
         if (!label.isEmpty()) {
             p->setPen(enabled ? t.onSurfaceVariant : alpha(t.onSurface, stateopacity::disabledContent));
-            p->drawText(label, Qt::AlignCenter, pb->text);
+            drawLabel(p, label, Qt::AlignCenter, pb->text);
         }
         p->restore();
         return;
@@ -1075,8 +1157,8 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
             drawIcon(p, ir, cb->currentIcon, t.onSurfaceVariant, enabled, cb->direction == Qt::RightToLeft, w);
             textRect = visualRect(cb->direction, r, r.adjusted(24 + 12, 0, 0, 0));
         }
-        const QString text = cb->fontMetrics.elidedText(cb->currentText, Qt::ElideRight, textRect.width());
-        p->drawText(textRect, Qt::AlignVCenter | (cb->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), text);
+        drawLabel(p, textRect, Qt::AlignVCenter | (cb->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+                  cb->currentText);
         p->restore();
         return;
     }
