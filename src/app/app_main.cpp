@@ -1,6 +1,8 @@
 #include "app/app_main.h"
 
+#include "app/theme/theme_controller.h"
 #include "app/view/dashboard_app.h"
+#include "core/app_fonts.h"
 #include "core/host_access.h"
 #include "core/licence_registry.h"
 #include "core/scroll_behavior.h"
@@ -11,11 +13,10 @@
 #include "service/toast_service.h"
 
 #include <l10n/localization.h>
+#include <material/theme_host.h>
 
 #include <QDebug>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -37,16 +38,6 @@ bool interactiveDisplay()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-QString fontLicenceText()
-{
-    QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts/OFL.txt")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "Licences: cannot read" << QDir::toNativeSeparators(file.fileName());
-        return QString();
-    }
-    return QString::fromUtf8(file.readAll());
-}
-
 } // namespace
 
 void initDependencies()
@@ -56,6 +47,8 @@ void initDependencies()
     services.registerSingleton<ThemeService>(
         std::make_unique<ThemeServiceBrisvel>(QString::fromLatin1(ThemeServiceBrisvel::kDefaultBoxName)));
     services.get<ThemeService>().init();
+    services.registerSingleton(std::make_unique<ThemeController>(services.get<ThemeService>()));
+    services.get<ThemeController>().loadAll();
     services.registerSingleton(std::make_unique<ToastService>(router));
 }
 
@@ -70,7 +63,7 @@ void reportStartupFailure(const QString& message)
 void registerFontLicence()
 {
     LicenceRegistry::instance().addLicence([] {
-        const QString text = fontLicenceText();
+        const QString text = fonts::fontLicenceText();
         if (text.isEmpty())
             return std::vector<LicenceEntry>{};
         return std::vector<LicenceEntry>{licenceEntryFromText(kFontLicencePackage, text)};
@@ -107,8 +100,9 @@ int appMain(host::HostContext& context)
     // 6, 7. The root view with the compiled tables and the chosen locale.
     auto* scroll = new AppScrollBehavior(engineView);
     scroll->install();
+    material::ThemeHost::instance().watchSystemBrightness();
     auto& router = serviceLocator().get<AppRouter>();
-    auto* root = new DashboardApp(router, nullptr, [] { return material::ThemeMode::system; }, *localization, engineView);
+    auto* root = new DashboardApp(router, serviceLocator().get<ThemeController>(), *localization, engineView);
     auto* layout = engineView->layout() ? engineView->layout() : new QVBoxLayout(engineView);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);

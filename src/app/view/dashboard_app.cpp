@@ -1,8 +1,11 @@
 #include "app/view/dashboard_app.h"
 
+#include "app/theme/theme_builders.h"
+#include "app/theme/theme_controller.h"
 #include "router/app_router.h"
 
 #include <l10n/localization.h>
+#include <material/theme_fade.h>
 #include <material/theme_host.h>
 
 #include <QDebug>
@@ -15,21 +18,20 @@
 
 namespace ostrivane {
 
-DashboardApp::DashboardApp(AppRouter& router, QObject* themeSource, std::function<material::ThemeMode()> themeMode,
-                           l10n::Localization& localization, QWidget* parent)
-    : QWidget(parent), m_router(router), m_themeMode(std::move(themeMode)), m_localization(localization)
+DashboardApp::DashboardApp(AppRouter& router, ThemeController& controller, l10n::Localization& localization,
+                           QWidget* parent)
+    : QWidget(parent), m_router(router), m_controller(controller), m_localization(localization)
 {
     setObjectName(QStringLiteral("DashboardApp"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_router.view());
 
-    if (themeSource)
-        connect(themeSource, SIGNAL(changed()), this, SLOT(rebuild()));
+    connect(&m_controller, &ThemeController::changed, this, &DashboardApp::rebuild);
     connect(&m_localization, &l10n::Localization::localeChanged, this, &DashboardApp::rebuild);
     // "system" follows the desktop; a change there is a rebuild like any other.
     connect(&material::ThemeHost::instance(), &material::ThemeHost::systemBrightnessChanged, this, [this] {
-        if (m_themeMode && m_themeMode() == material::ThemeMode::system)
+        if (m_controller.themeMode() == material::ThemeMode::system)
             rebuild();
     });
 
@@ -42,26 +44,23 @@ DashboardApp::~DashboardApp() = default;
 
 void DashboardApp::rebuild()
 {
+    // The first build has nothing on screen to fade from.
+    if (m_rebuilds > 0 && isVisible())
+        material::ThemeFade::run(window());
     ++m_rebuilds;
-    const material::ThemeMode mode = m_themeMode ? m_themeMode() : material::ThemeMode::system;
-    bool dark = false;
-    switch (mode) {
-    case material::ThemeMode::light: dark = false; break;
-    case material::ThemeMode::dark: dark = true; break;
-    case material::ThemeMode::system:
-        dark = material::ThemeHost::instance().systemBrightness() == material::Brightness::dark;
-        break;
-    }
-    m_dark = dark;
-    // The plain baseline themes until the themes are built from the controller's settings.
-    material::ThemeHost::instance().apply(material::baselineTheme(dark ? material::Brightness::dark : material::Brightness::light));
+    auto& host = material::ThemeHost::instance();
+    const ThemePair themes = buildThemes(m_controller);
+    const material::Theme& theme = pickTheme(themes, m_controller.themeMode(), host.systemBrightness());
+    m_dark = theme.isDark();
+    host.apply(theme);
 
     applyLocale(m_localization.locale());
     if (QWidget* top = window())
         top->setWindowTitle(QString::fromLatin1(kTitle));
-    qDebug().noquote() << QStringLiteral("DashboardApp: application view rebuilt (%1, %2, locale %3)")
+    qDebug().noquote() << QStringLiteral("DashboardApp: application view rebuilt (%1, %2, locale %3, title \"%4\")")
                               .arg(m_rebuilds)
-                              .arg(QLatin1String(dark ? "dark" : "light"), m_localization.locale());
+                              .arg(QLatin1String(m_dark ? "dark" : "light"), m_localization.locale(),
+                                   window() ? window()->windowTitle() : QString());
 }
 
 void DashboardApp::applyLocale(const QString& code)

@@ -7,12 +7,9 @@
 // Widgets are restyled in place, never recreated.
 
 #include <l10n/toolkit_translations.h>
-#include <material/material_enums.h>
 
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 namespace l10n {
 class Localization;
@@ -21,15 +18,15 @@ class Localization;
 namespace ostrivane {
 
 class AppRouter;
+class ThemeController;
 
 class DashboardApp : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kTitle = "Ostrivane";
 
-    // `themeSource` notifies through a changed() signal; `themeMode` reads its current mode.
-    DashboardApp(AppRouter& router, QObject* themeSource, std::function<material::ThemeMode()> themeMode,
-                 l10n::Localization& localization, QWidget* parent = nullptr);
+    DashboardApp(AppRouter& router, ThemeController& controller, l10n::Localization& localization,
+                 QWidget* parent = nullptr);
     ~DashboardApp() override;
 
     int rebuildCount() const { return m_rebuilds; }
@@ -45,7 +42,7 @@ private:
     void applyLocale(const QString& code);
 
     AppRouter& m_router;
-    std::function<material::ThemeMode()> m_themeMode;
+    ThemeController& m_controller;
     l10n::Localization& m_localization;
     l10n::ToolkitTranslations m_toolkit;
     QString m_toolkitLocale;
