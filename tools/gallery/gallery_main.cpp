@@ -26,7 +26,9 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QHeaderView>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -224,6 +226,16 @@ QWidget* buildPage()
     grid->addWidget(sb, row, 4, 1, 2);
     ++row;
 
+    auto* table = new QTableWidget(3, 2);
+    table->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Amount")});
+    table->verticalHeader()->hide();
+    table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Invoice 1")));
+    table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("120.00")));
+    table->selectRow(1);
+    table->setSortingEnabled(true);
+    table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    table->setFixedHeight(130);
+    grid->addWidget(table, row + 1, 1, 1, 2);
     auto* list = new QListWidget;
     list->addItems({QStringLiteral("List item"), QStringLiteral("Selected item"), QStringLiteral("Another item")});
     list->setCurrentRow(1);
@@ -231,8 +243,8 @@ QWidget* buildPage()
     grid->addWidget(list, row, 1, 1, 2);
     auto* menuHost = new QLabel;
     menuHost->setObjectName(QStringLiteral("menuPicture"));
-    grid->addWidget(menuHost, row, 3, 1, 3);
-    ++row;
+    grid->addWidget(menuHost, row, 3, 2, 3);
+    row += 2;
 
     grid->addWidget(new ElevationStrip, row++, 0, 1, 6);
     grid->addWidget(new InkAndIcons, row++, 0, 1, 6);

@@ -325,7 +325,7 @@ void MaterialStyle::polish(QWidget* w)
         w->setAttribute(Qt::WA_Hover, true);
     if (auto* view = qobject_cast<QAbstractItemView*>(w))
         view->viewport()->setAttribute(Qt::WA_Hover, true);
-    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer"))
+    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer") || w->inherits("QTipLabel"))
         w->setAttribute(Qt::WA_TranslucentBackground, true);  // rounded corners
     w->installEventFilter(this);
 }
@@ -335,7 +335,7 @@ void MaterialStyle::unpolish(QWidget* w)
     w->removeEventFilter(this);
     if (auto* ink = w->findChild<InkRipple*>(QString::fromLatin1(kInkName), Qt::FindDirectChildrenOnly))
         delete ink;
-    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer"))
+    if (qobject_cast<QMenu*>(w) || w->inherits("QComboBoxPrivateContainer") || w->inherits("QTipLabel"))
         w->setAttribute(Qt::WA_TranslucentBackground, false);
     QProxyStyle::unpolish(w);
 }
@@ -479,6 +479,8 @@ int MaterialStyle::styleHint(StyleHint h, const QStyleOption* o, const QWidget* 
         return 0;
     case SH_Menu_Scrollable:
         return 1;
+    case SH_Table_GridLineColor:
+        return int(detail::tokensFor(w)->outlineVariant.rgba());
     default:
         break;
     }
@@ -839,7 +841,10 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     case PE_PanelTipLabel: {
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        p->fillRect(o->rect, t.tooltipBackground);
+        if (w && w->testAttribute(Qt::WA_TranslucentBackground))
+            p->fillPath(roundedPath(o->rect, t.tooltipRadius), t.tooltipBackground);
+        else
+            p->fillRect(o->rect, t.tooltipBackground);
         p->restore();
         return;
     }
@@ -861,6 +866,15 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         if (!tb || (tb->shape != QTabBar::RoundedNorth && tb->shape != QTabBar::TriangularNorth))
             break;
         p->fillRect(QRect(o->rect.left(), o->rect.bottom(), o->rect.width(), 1), t.tabDivider);
+        return;
+    }
+    case PE_IndicatorHeaderArrow: {
+        const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(o);
+        if (!h)
+            break;
+        const QRect r(o->rect.center().x() - 9, o->rect.center().y() - 9, 18, 18);
+        MaterialIcons::paint(p, r, h->sortIndicator == QStyleOptionHeader::SortUp ? u"arrow_upward" : u"arrow_downward",
+                             t.onSurfaceVariant);
         return;
     }
     case PE_FrameTabWidget: {
@@ -1164,6 +1178,29 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
     }
     case CE_FocusFrame:
         return;
+    case CE_HeaderSection: {
+        // Flat header cells on the surface, with a divider below and a state layer when pressed.
+        const InteractionState st = stateOf(o, w);
+        p->fillRect(o->rect, o->palette.color(QPalette::Base));
+        QPainterPath shape;
+        shape.addRect(o->rect);
+        StateLayer::paint(p, shape, t.onSurface, st);
+        p->fillRect(QRect(o->rect.left(), o->rect.bottom(), o->rect.width(), 1), t.outlineVariant);
+        return;
+    }
+    case CE_HeaderLabel: {
+        const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(o);
+        if (!h || !h->icon.isNull())
+            break;
+        p->save();
+        QFont f = p->font();
+        f.setWeight(QFont::Medium);
+        p->setFont(f);
+        p->setPen((h->state & State_Enabled) ? t.onSurfaceVariant : alpha(t.onSurface, stateopacity::disabledContent));
+        drawLabel(p, h->rect, int(h->textAlignment), h->text);
+        p->restore();
+        return;
+    }
     case CE_ToolButtonLabel: {
         // Icon-only tool buttons are Material icon buttons: our icons take the content colour.
         const auto* tb = qstyleoption_cast<const QStyleOptionToolButton*>(o);
