@@ -102,10 +102,11 @@ ColorSet toDark(const ColorSet& light, int level, bool swapPrimaryAndContainer)
         const Hct hct = Hct::fromArgb(whiter);
         c = Hct::solveToArgb(hct.hue(), hct.chroma() * (1.0 - share / 2.0), hct.tone());
     };
-    for (auto* c : {&dark.primary, &dark.primaryContainer, &dark.secondary, &dark.secondaryContainer,
-                    &dark.tertiary, &dark.tertiaryContainer, &dark.appBarColor, &dark.error,
-                    &dark.errorContainer})
+    // Only the main colours go paler; the containers keep their depth, which a dark theme
+    // wants of them. A light app-bar colour would glare in the dark: the default fills in.
+    for (auto* c : {&dark.primary, &dark.secondary, &dark.tertiary, &dark.error})
         convert(*c);
+    dark.appBarColor.reset();
     dark.primaryRef = light.primary;
     dark.secondaryRef = light.secondary;
     dark.tertiaryRef = light.tertiary ? light.tertiary : light.secondary;

@@ -393,6 +393,9 @@ private slots:
         QVERIFY(colour::contrastRatio(*swapped.primary, 0xFFEADDFFu) < 1.02);
         QVERIFY(colour::contrastRatio(*swapped.primaryContainer, 0xFF6750A4u) < 1.02);
         QVERIFY(swapped.secondary && swapped.tertiaryContainer); // the defaults fill in
+        // Containers keep their depth at any level.
+        QCOMPARE(hex(toDark(light, 30, true).primaryContainer), hex(0xFF6750A4u));
+        QCOMPARE(hex(toDark(light, 30, false).primaryContainer), hex(0xFFEADDFFu));
         QCOMPARE(swapped.primaryRef, light.primary);
         QCOMPARE(swapped.tertiaryRef, light.secondary); // no tertiary: its secondary
         // Higher levels go paler; 100 is white; beyond is clamped.

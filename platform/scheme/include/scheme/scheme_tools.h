@@ -32,10 +32,11 @@ ColorSet completeSet(ColorSet set, Brightness brightness);
 ColorSet withDefaultErrors(ColorSet set, Brightness brightness, bool useMaterial3 = true);
 
 // The dark set computed from a light one at `level` percent (clamped to 0..100): with
-// swapPrimaryAndContainer each main colour first trades places with its container; then
-// each colour is blended towards white by level percent, its chroma lowered by half that
-// share, and absent colours are filled in as completeSet does for dark. The light set's
-// primary, secondary and tertiary become the dark set's light references.
+// swapPrimaryAndContainer each main colour (primary, secondary, tertiary, error) first trades
+// places with its container; then each main colour is blended towards white by level
+// percent and its chroma lowered by half that share; containers stay; the app-bar colour and
+// other absent colours are filled in as completeSet does for dark. The light set's primary,
+// secondary and tertiary (its secondary when it has none) become the light references.
 ColorSet toDark(const ColorSet& light, int level, bool swapPrimaryAndContainer);
 
 // The default container tone of a brightness (90 light, 30 dark) and main tone (40, 80).
