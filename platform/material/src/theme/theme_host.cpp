@@ -65,17 +65,20 @@ public:
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected())
             return;
-        bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
-                    SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+        // The whole message: a slot typed for its arguments is refused for a variant argument.
+        if (!bus.connect(portalService, portalPath, portalInterface, QStringLiteral("SettingChanged"), this,
+                         SLOT(onSettingChanged(QDBusMessage))))
+            qWarning("theme: cannot follow the desktop's colour-scheme changes");
         read(bus, QStringLiteral("ReadOne"));
     }
 
 public slots:
-    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+    void onSettingChanged(const QDBusMessage& message)
     {
-        if (group != appearanceGroup || key != colourSchemeKey)
+        const QVariantList args = message.arguments();
+        if (args.size() < 3 || args.at(0).toString() != appearanceGroup || args.at(1).toString() != colourSchemeKey)
             return;
-        if (const auto b = brightnessFromPortal(value.variant()))
+        if (const auto b = brightnessFromPortal(args.at(2)))
             host_->setSystemBrightness(*b);
     }
 
