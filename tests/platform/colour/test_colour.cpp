@@ -22,7 +22,7 @@ struct Vector {
 QList<Vector> referenceVectors()
 {
     QList<Vector> out;
-    const QString root = qEnvironmentVariable("OSTRIVANE_SOURCE_DIR", QString());
+    const QString root = qEnvironmentVariable("OSTRIVANE_SOURCE_DIR", QStringLiteral(OSTRIVANE_TEST_SOURCE_ROOT));
     QFile file(root + QStringLiteral("/tools/colour_reference/reference_vectors.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return out;
