@@ -12,7 +12,7 @@ AppResponsive::AppResponsive(QWidget* mobile, QWidget* desktop, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mobile_);
     layout->addWidget(desktop_);
-    update();
+    showWantedChild();
 }
 
 bool AppResponsive::isDesktop(const QWidget* context)
@@ -28,7 +28,7 @@ QWidget* AppResponsive::current() const
     return static_cast<QStackedLayout*>(layout())->currentWidget();
 }
 
-void AppResponsive::update()
+void AppResponsive::showWantedChild()
 {
     auto* stack = static_cast<QStackedLayout*>(layout());
     QWidget* wanted = isDesktop(this) ? desktop_ : mobile_;
@@ -50,20 +50,20 @@ void AppResponsive::watchWindow()
 bool AppResponsive::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == watchedWindow_ && event->type() == QEvent::Resize)
-        update();
+        showWantedChild();
     return QWidget::eventFilter(watched, event);
 }
 
 void AppResponsive::showEvent(QShowEvent* event)
 {
     watchWindow();
-    update();
+    showWantedChild();
     QWidget::showEvent(event);
 }
 
 void AppResponsive::resizeEvent(QResizeEvent* event)
 {
-    update();
+    showWantedChild();
     QWidget::resizeEvent(event);
 }
 

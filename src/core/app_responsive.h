@@ -31,7 +31,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void update();
+    void showWantedChild();
     void watchWindow();
 
     QWidget* mobile_;
