@@ -244,6 +244,24 @@ private slots:
         QCOMPARE(t.navigationRail.groupAlignment, -1.0);
     }
 
+    void schemeLevelOptionsActWithoutSubThemes()
+    {
+        Settings s([](MemoryStore& m) {
+            m.put("useSubThemes", false);
+            m.put("appBarStyleLight", std::optional(scheme::QuilloAppBarStyle::primary));
+            m.put("appBarElevationLight", std::optional<double>(2));
+            m.put("tooltipsMatchBackground", true);
+        });
+        const material::Theme t = quilloThemeLight(s.c());
+        QCOMPARE(t.appBar.background, t.colors(Role::primary));
+        QCOMPARE(t.appBar.foreground, t.colors(Role::onPrimary));
+        QCOMPARE(t.appBar.elevation, 2.0);
+        QCOMPARE(t.tooltip.background, t.colors(Role::surfaceContainer));
+        QCOMPARE(t.applyThemeToAllCupertino, std::optional(true));
+        Settings noCupertino([](MemoryStore& m) { m.put("applyThemeToAllCupertino", false); });
+        QCOMPARE(quilloThemeLight(noCupertino.c()).applyThemeToAllCupertino, std::nullopt);
+    }
+
     void adaptiveOptionsFollowThePlatform()
     {
         Settings s([](MemoryStore& m) {
