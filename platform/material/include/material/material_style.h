@@ -41,6 +41,9 @@ public:
                     const QWidget* widget = nullptr) const override;
     // The current theme's palette, for widgets and applications that ask the style for one.
     QPalette standardPalette() const override;
+    // Standard icons (message boxes, dialog buttons, arrows) as Material icons.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 

@@ -29,8 +29,16 @@ InkRipple::InkRipple(QWidget* host) : QObject(host), m_host(host) {}
 
 InkRipple::~InkRipple()
 {
-    for (Wave* w : std::as_const(m_waves))
-        delete w;  // animations are QObject children of this and go with it
+    // The animations are children of this and outlive this body: cut them off first.
+    for (Wave* w : std::as_const(m_waves)) {
+        for (QVariantAnimation* a : {w->grow, w->fade}) {
+            if (a) {
+                a->disconnect(this);
+                a->stop();
+            }
+        }
+        delete w;
+    }
 }
 
 void InkRipple::setKind(InkSplash kind)

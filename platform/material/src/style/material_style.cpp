@@ -462,6 +462,50 @@ int MaterialStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidg
     return QProxyStyle::pixelMetric(m, o, w);
 }
 
+QIcon MaterialStyle::standardIcon(StandardPixmap sp, const QStyleOption* o, const QWidget* w) const
+{
+    const auto t = detail::tokensFor(w);
+    struct Entry {
+        StandardPixmap sp;
+        const char* name;
+        QColor Tokens::*colour;
+    };
+    static const Entry kIcons[] = {
+        {SP_MessageBoxInformation, "info", &Tokens::primary},
+        {SP_MessageBoxWarning, "warning", &Tokens::tertiary},
+        {SP_MessageBoxCritical, "error", &Tokens::error},
+        {SP_MessageBoxQuestion, "help", &Tokens::primary},
+        {SP_DialogOkButton, "check", &Tokens::primary},
+        {SP_DialogApplyButton, "check", &Tokens::primary},
+        {SP_DialogYesButton, "check", &Tokens::primary},
+        {SP_DialogCancelButton, "close", &Tokens::primary},
+        {SP_DialogNoButton, "close", &Tokens::primary},
+        {SP_DialogCloseButton, "close", &Tokens::primary},
+        {SP_DialogSaveButton, "save", &Tokens::primary},
+        {SP_DialogDiscardButton, "delete", &Tokens::primary},
+        {SP_DialogResetButton, "restart_alt", &Tokens::primary},
+        {SP_DialogHelpButton, "help", &Tokens::primary},
+        {SP_ArrowBack, "arrow_back", &Tokens::onSurfaceVariant},
+        {SP_ArrowForward, "arrow_forward", &Tokens::onSurfaceVariant},
+        {SP_ArrowUp, "arrow_upward", &Tokens::onSurfaceVariant},
+        {SP_ArrowDown, "arrow_downward", &Tokens::onSurfaceVariant},
+        {SP_ArrowLeft, "arrow_back", &Tokens::onSurfaceVariant},
+        {SP_ArrowRight, "arrow_forward", &Tokens::onSurfaceVariant},
+        {SP_BrowserReload, "refresh", &Tokens::onSurfaceVariant},
+        {SP_TrashIcon, "delete", &Tokens::onSurfaceVariant},
+        {SP_DirIcon, "folder", &Tokens::onSurfaceVariant},
+        {SP_FileIcon, "description", &Tokens::onSurfaceVariant},
+        {SP_TitleBarCloseButton, "close", &Tokens::onSurfaceVariant},
+        {SP_LineEditClearButton, "cancel", &Tokens::onSurfaceVariant},
+    };
+    if (MaterialIcons::fontAvailable()) {
+        for (const Entry& e : kIcons)
+            if (e.sp == sp)
+                return MaterialIcons::icon(QString::fromLatin1(e.name), (*t).*e.colour);
+    }
+    return QProxyStyle::standardIcon(sp, o, w);
+}
+
 int MaterialStyle::styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const
 {
     switch (h) {
