@@ -92,6 +92,7 @@ int main(int argc, char** argv)
 
 namespace {
 
+// The parts of one build: description, colour pipeline, whole theme, theme from ready roles.
 void BM_pieces(benchmark::State& state)
 {
     MemoryStore store;
@@ -103,9 +104,10 @@ void BM_pieces(benchmark::State& state)
         case 0: benchmark::DoNotOptimize(ostrivane::quilloColorSchemeLight(controller, Qt::black)); break;
         case 1: benchmark::DoNotOptimize(material::toColorScheme(d)); break;
         case 2: benchmark::DoNotOptimize(material::toTheme(d)); break;
+        case 3: benchmark::DoNotOptimize(material::baselineTheme(material::Brightness::light)); break;
         }
     }
 }
-BENCHMARK(BM_pieces)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_pieces)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <material/theme_spec.h>
 
 #include <cmath>
+#include <vector>
 #include <limits>
 
 using namespace material;
@@ -25,6 +26,234 @@ struct Weight {
     double value = 0;
     Weight lerp(const Weight& other, double t) const { return {value + (other.value - value) * t}; }
 };
+
+// Every colour field of a theme, by name, so a field the resolver forgets shows up.
+std::vector<std::pair<const char*, QColor>> colourFields(const Theme& t)
+{
+#define C(field) std::pair<const char*, QColor>{#field, t.field}
+    return {
+        C(scaffoldBackground),
+        C(dialogBackground),
+        C(canvas),
+        C(dividerColour),
+        C(disabledColour),
+        C(hoverColour),
+        C(focusColour),
+        C(splashColour),
+        C(highlightColour),
+        C(textButton.container),
+        C(textButton.content),
+        C(textButton.disabledContainer),
+        C(textButton.disabledContent),
+        C(textButton.outline),
+        C(textButton.disabledOutline),
+        C(textButton.shadow),
+        C(textButton.surfaceTint),
+        C(filledButton.container),
+        C(filledButton.content),
+        C(filledButton.disabledContainer),
+        C(filledButton.disabledContent),
+        C(filledButton.outline),
+        C(filledButton.disabledOutline),
+        C(filledButton.shadow),
+        C(filledButton.surfaceTint),
+        C(tonalButton.container),
+        C(tonalButton.content),
+        C(tonalButton.disabledContainer),
+        C(tonalButton.disabledContent),
+        C(tonalButton.outline),
+        C(tonalButton.disabledOutline),
+        C(tonalButton.shadow),
+        C(tonalButton.surfaceTint),
+        C(elevatedButton.container),
+        C(elevatedButton.content),
+        C(elevatedButton.disabledContainer),
+        C(elevatedButton.disabledContent),
+        C(elevatedButton.outline),
+        C(elevatedButton.disabledOutline),
+        C(elevatedButton.shadow),
+        C(elevatedButton.surfaceTint),
+        C(outlinedButton.container),
+        C(outlinedButton.content),
+        C(outlinedButton.disabledContainer),
+        C(outlinedButton.disabledContent),
+        C(outlinedButton.outline),
+        C(outlinedButton.disabledOutline),
+        C(outlinedButton.shadow),
+        C(outlinedButton.surfaceTint),
+        C(toggleButtons.content),
+        C(toggleButtons.selectedContent),
+        C(toggleButtons.selectedFill),
+        C(toggleButtons.unselectedFill),
+        C(toggleButtons.disabledContent),
+        C(toggleButtons.border),
+        C(toggleButtons.selectedBorder),
+        C(toggleButtons.overlay),
+        C(segmentedButton.selectedContainer),
+        C(segmentedButton.selectedContent),
+        C(segmentedButton.unselectedContainer),
+        C(segmentedButton.unselectedContent),
+        C(segmentedButton.disabledContent),
+        C(segmentedButton.border),
+        C(fab.container),
+        C(fab.content),
+        C(fab.overlay),
+        C(fab.shadow),
+        C(chip.container),
+        C(chip.selectedContainer),
+        C(chip.secondarySelectedContainer),
+        C(chip.label),
+        C(chip.selectedLabel),
+        C(chip.deleteIcon),
+        C(chip.icon),
+        C(chip.outline),
+        C(chip.disabledLabel),
+        C(card.colour),
+        C(card.shadow),
+        C(card.surfaceTint),
+        C(inputDecoration.fill),
+        C(inputDecoration.hoverFill),
+        C(inputDecoration.border),
+        C(inputDecoration.hoverBorder),
+        C(inputDecoration.focusedBorder),
+        C(inputDecoration.errorBorder),
+        C(inputDecoration.disabledBorder),
+        C(inputDecoration.label),
+        C(inputDecoration.focusedLabel),
+        C(inputDecoration.hint),
+        C(inputDecoration.helper),
+        C(inputDecoration.error),
+        C(inputDecoration.prefixIcon),
+        C(inputDecoration.suffixIcon),
+        C(textSelection.cursor),
+        C(textSelection.selection),
+        C(textSelection.selectionHandle),
+        C(listTile.selectedContent),
+        C(listTile.icon),
+        C(listTile.text),
+        C(listTile.subtitle),
+        C(listTile.tile),
+        C(listTile.selectedTile),
+        C(popupMenu.colour),
+        C(popupMenu.text),
+        C(popupMenu.shadow),
+        C(popupMenu.surfaceTint),
+        C(menu.background),
+        C(menu.shadow),
+        C(menu.surfaceTint),
+        C(menuBar.background),
+        C(menuBar.shadow),
+        C(menuItem.background),
+        C(menuItem.foreground),
+        C(menuItem.disabledForeground),
+        C(menuItem.indicatorBackground),
+        C(menuItem.indicatorForeground),
+        C(searchBar.background),
+        C(searchBar.text),
+        C(searchBar.hint),
+        C(searchBar.shadow),
+        C(searchBar.surfaceTint),
+        C(searchView.background),
+        C(searchView.divider),
+        C(searchView.surfaceTint),
+        C(tooltip.background),
+        C(tooltip.text),
+        C(dialog.background),
+        C(dialog.shadow),
+        C(dialog.surfaceTint),
+        C(dialog.title),
+        C(dialog.content),
+        C(datePicker.background),
+        C(datePicker.headerBackground),
+        C(datePicker.headerForeground),
+        C(datePicker.divider),
+        C(datePicker.dayForeground),
+        C(datePicker.selectedDayBackground),
+        C(datePicker.selectedDayForeground),
+        C(datePicker.todayBorder),
+        C(timePicker.background),
+        C(timePicker.dialBackground),
+        C(timePicker.dialHand),
+        C(timePicker.hourMinuteBackground),
+        C(timePicker.hourMinuteSelectedBackground),
+        C(snackBar.background),
+        C(snackBar.content),
+        C(snackBar.action),
+        C(appBar.background),
+        C(appBar.foreground),
+        C(appBar.icon),
+        C(appBar.actionsIcon),
+        C(appBar.shadow),
+        C(appBar.surfaceTint),
+        C(bottomAppBar.colour),
+        C(bottomAppBar.surfaceTint),
+        C(bottomAppBar.shadow),
+        C(tabBar.label),
+        C(tabBar.unselectedLabel),
+        C(tabBar.indicator),
+        C(tabBar.divider),
+        C(drawer.background),
+        C(drawer.shadow),
+        C(drawer.surfaceTint),
+        C(drawer.scrim),
+        C(navigationDrawer.background),
+        C(navigationDrawer.indicator),
+        C(navigationDrawer.selectedItem),
+        C(navigationDrawer.unselectedItem),
+        C(bottomSheet.background),
+        C(bottomSheet.modalBackground),
+        C(bottomSheet.dragHandle),
+        C(bottomSheet.shadow),
+        C(bottomSheet.surfaceTint),
+        C(bottomSheet.scrim),
+        C(bottomNavigationBar.background),
+        C(bottomNavigationBar.selectedItem),
+        C(bottomNavigationBar.unselectedItem),
+        C(navigationBar.background),
+        C(navigationBar.indicator),
+        C(navigationBar.selectedIcon),
+        C(navigationBar.selectedLabel),
+        C(navigationBar.unselectedIcon),
+        C(navigationBar.unselectedLabel),
+        C(navigationBar.surfaceTint),
+        C(navigationBar.shadow),
+        C(navigationRail.background),
+        C(navigationRail.indicator),
+        C(navigationRail.selectedIcon),
+        C(navigationRail.selectedLabel),
+        C(navigationRail.unselectedIcon),
+        C(navigationRail.unselectedLabel),
+        C(switchTheme.selectedTrack),
+        C(switchTheme.selectedThumb),
+        C(switchTheme.unselectedTrack),
+        C(switchTheme.unselectedThumb),
+        C(switchTheme.unselectedOutline),
+        C(switchTheme.disabledTrack),
+        C(switchTheme.disabledThumb),
+        C(switchTheme.overlay),
+        C(checkbox.fill),
+        C(checkbox.check),
+        C(checkbox.border),
+        C(checkbox.disabled),
+        C(checkbox.overlay),
+        C(radio.fill),
+        C(radio.unselected),
+        C(radio.disabled),
+        C(radio.overlay),
+        C(slider.activeTrack),
+        C(slider.inactiveTrack),
+        C(slider.thumb),
+        C(slider.valueIndicator),
+        C(slider.valueIndicatorText),
+        C(slider.disabled),
+        C(slider.overlay),
+        C(scrollbar.thumb),
+        C(scrollbar.thumbHover),
+        C(scrollbar.track),
+        C(divider.colour)
+    };
+#undef C
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -116,6 +345,34 @@ private slots:
         // Disabled filled buttons: on-surface at 12 % and 38 %.
         QCOMPARE(t.filledButton.disabledContainer.alpha(), qRound(0.12 * 255));
         QCOMPARE(t.filledButton.disabledContent.alpha(), qRound(0.38 * 255));
+    }
+
+    void everyColourIsResolved_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("sub");
+        for (bool m3 : {true, false})
+            for (bool dark : {false, true})
+                for (bool sub : {false, true})
+                    QTest::addRow("%s %s %s", m3 ? "M3" : "M2", dark ? "dark" : "light", sub ? "sub-themes" : "plain")
+                        << m3 << dark << sub;
+    }
+    void everyColourIsResolved()
+    {
+        QFETCH(bool, m3);
+        QFETCH(bool, dark);
+        QFETCH(bool, sub);
+        ThemeSpec s = baseSpec(m3, dark ? Brightness::dark : Brightness::light);
+        if (sub)
+            s.subThemes = SubThemesOptions{};
+        const Theme t = buildTheme(s);
+        const auto fields = colourFields(t);
+        QVERIFY(fields.size() > 200);
+        for (const auto& [name, colour] : fields) {
+            QVERIFY2(colour.isValid(), name);
+            QVERIFY2(colour.rgba() != placeholderColour, name);
+        }
     }
 
     void anUnsetRolePaintsThePlaceholderAndIsLoggedByName()
