@@ -17,7 +17,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleOption>
@@ -289,6 +292,86 @@ private slots:
         QCOMPARE(field.sizeHint().height(), fieldHeight);
     }
 
+    void scrollBarsHaveNoArrowsAndAThumbSizedByThePage_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("pageStep");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("thumbStart");
+        QTest::addColumn<int>("thumbLength");
+        // A 400 long bar: the thumb is page / (range + page) of it, at least the theme's minimum.
+        QTest::newRow("top") << 300 << 100 << 0 << 0 << 100;
+        QTest::newRow("end") << 300 << 100 << 300 << 300 << 100;
+        QTest::newRow("middle") << 300 << 100 << 150 << 150 << 100;
+        QTest::newRow("long content, minimum thumb") << 100000 << 10 << 0 << 0 << 36;
+    }
+    void scrollBarsHaveNoArrowsAndAThumbSizedByThePage()
+    {
+        QFETCH(int, maximum);
+        QFETCH(int, pageStep);
+        QFETCH(int, value);
+        QFETCH(int, thumbStart);
+        QFETCH(int, thumbLength);
+        QScrollBar bar(Qt::Vertical);
+        bar.resize(12, 400);
+        bar.setRange(0, maximum);
+        bar.setPageStep(pageStep);
+        bar.setValue(value);
+        QStyleOptionSlider opt;
+        opt.initFrom(&bar);
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar.minimum();
+        opt.maximum = bar.maximum();
+        opt.sliderPosition = bar.value();
+        opt.sliderValue = bar.value();
+        opt.pageStep = bar.pageStep();
+        opt.singleStep = bar.singleStep();
+        QStyle* st = bar.style();
+        QVERIFY(st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddLine, &bar).isEmpty());
+        QVERIFY(st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, &bar).isEmpty());
+        const QRect thumb = st->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &bar);
+        QVERIFY(std::abs(thumb.height() - thumbLength) <= 1);
+        QVERIFY(std::abs(thumb.top() - thumbStart) <= 1);
+        QCOMPARE(st->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, thumb.center(), &bar), QStyle::SC_ScrollBarSlider);
+    }
+
+    void menuItemsAreFortyEightHighLessTheDensity()
+    {
+        QMenu menu;
+        QAction* a = menu.addAction(QStringLiteral("Open"));
+        menu.ensurePolished();
+        menu.adjustSize();
+        QCOMPARE(menu.actionGeometry(a).height(), 48);
+        Theme theme = themeOf();
+        theme.density = VisualDensity::compact();
+        ThemeHost::instance().apply(theme);
+        QMenu dense;
+        QAction* b = dense.addAction(QStringLiteral("Open"));
+        dense.ensurePolished();
+        dense.adjustSize();
+        QCOMPARE(dense.actionGeometry(b).height(), 40);
+    }
+
+    void selectedTabShowsItsIndicatorAtTheThemesWeight()
+    {
+        const Theme theme = themeOf();
+        Window win;
+        auto* tabs = new QTabBar;
+        tabs->addTab(QStringLiteral("One"));
+        tabs->addTab(QStringLiteral("Two"));
+        tabs->setCurrentIndex(1);
+        win.grid->addWidget(tabs, 0, 0);
+        win.show();
+        const QRect r = tabs->tabRect(1);
+        const QColor indicator = theme.tabBar.indicator;
+        const int weight = int(theme.tabBar.indicatorWeight);
+        const int x = r.center().x();
+        for (int y = r.bottom() - weight + 1; y <= r.bottom(); ++y)
+            QVERIFY2(near(shown(tabs, QPoint(x, y)), indicator), qPrintable(describe(shown(tabs, QPoint(x, y)), indicator)));
+        QVERIFY(!near(shown(tabs, QPoint(x, r.bottom() - weight)), indicator));
+        QVERIFY(!near(shown(tabs, QPoint(tabs->tabRect(0).center().x(), r.bottom())), indicator));
+    }
+
     void tooltipDelayComesFromTheTheme()
     {
         Theme theme = themeOf();
@@ -398,6 +481,20 @@ private slots:
         const QImage box = win.root.grab(check->geometry()).toImage();
         QVERIFY(countOf(box, theme.checkbox.fill, 160, 200) > 50);
         QCOMPARE(countOf(box, theme.checkbox.fill, 0, 40), 0);
+
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setFixedWidth(200);
+        win.grid->addWidget(slider, 3, 0);
+        QApplication::processEvents();
+        QStyleOptionSlider so;
+        so.initFrom(slider);
+        so.orientation = Qt::Horizontal;
+        so.minimum = 0;
+        so.maximum = 99;
+        so.sliderPosition = 0;
+        so.upsideDown = true;  // what QSlider passes in a right-to-left layout
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &so, QStyle::SC_SliderHandle, slider);
+        QVERIFY(handle.left() > slider->width() / 2);  // the minimum sits at the right end
 
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
