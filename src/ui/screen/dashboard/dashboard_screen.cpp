@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace ostrivane {
@@ -31,10 +32,16 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
     m_children = new routing::PageStack(this);
     m_children->setObjectName(QStringLiteral("DashboardChildStack"));
 
+    // In a box layout, so the title sits at the start of the line in either direction (a
+    // label alone aligns by its text's own direction).
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(bar);
+    barRow->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(bar);
+    layout->addLayout(barRow);
     layout->addWidget(line);
     layout->addWidget(m_children, 1);
 }

@@ -4,6 +4,7 @@
 #include "router/app_router.h"
 #include "ui/screen/splash/circular_busy_indicator.h"
 
+#include <QDebug>
 #include <QGridLayout>
 #include <QTimer>
 
@@ -27,6 +28,16 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent)
             if (auto* r = serviceLocator().find<AppRouter>())
                 r->replace(DashboardRoute());
         });
+    }
+}
+
+void SplashScreen::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The start-up benchmark measures up to this line.
+    if (!m_painted) {
+        m_painted = true;
+        qDebug().noquote() << "SplashScreen: first frame painted";
     }
 }
 

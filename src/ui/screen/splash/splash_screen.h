@@ -18,8 +18,12 @@ public:
 
     CircularBusyIndicator* indicator() const { return m_indicator; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     CircularBusyIndicator* m_indicator = nullptr;
+    bool m_painted = false;
 };
 
 } // namespace ostrivane
