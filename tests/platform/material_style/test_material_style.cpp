@@ -372,6 +372,21 @@ private slots:
         QVERIFY(!near(shown(tabs, QPoint(tabs->tabRect(0).center().x(), r.bottom())), indicator));
     }
 
+    void aSizeOnlyThemeChangeResizesLiveWidgets()
+    {
+        Window win;
+        auto* button = new QPushButton(QStringLiteral("OK"));
+        win.grid->addWidget(button, 0, 0, Qt::AlignTop);
+        win.grid->setRowStretch(1, 1);
+        win.show();
+        QCOMPARE(button->height(), 48);
+        Theme theme = themeOf();  // the same colours: no palette change reaches the widgets
+        theme.density = VisualDensity::compact();
+        theme.tapTargetSize = TapTargetSize::shrinkWrap;
+        ThemeHost::instance().apply(theme);
+        QTRY_COMPARE(button->height(), 32);
+    }
+
     void tooltipDelayComesFromTheTheme()
     {
         Theme theme = themeOf();
@@ -407,7 +422,8 @@ private slots:
         win.show();
         hovered->setAttribute(Qt::WA_UnderMouse);
 
-        const Theme dark = themeOf(Brightness::dark);
+        Theme dark = themeOf(Brightness::dark);
+        dark.density = VisualDensity::comfortable();  // sizes change too, so layouts are redone
         ThemeHost::instance().apply(dark);
         QCOMPARE(refreshes, 1);
         for (const auto& w : widgets)

@@ -303,10 +303,45 @@ bool isInkTarget(const QWidget* w)
 
 } // namespace
 
+namespace {
+
+// Whether two themes give stock widgets different sizes, so layouts must be redone.
+bool metricsDiffer(const Tokens& a, const Tokens& b)
+{
+    auto button = [](const ButtonTokens& x, const ButtonTokens& y) {
+        return x.height != y.height || x.paddingH != y.paddingH || x.minWidth != y.minWidth;
+    };
+    return a.densityH != b.densityH || a.densityV != b.densityV || a.paddedTapTarget != b.paddedTapTarget
+           || button(a.elevated, b.elevated) || button(a.filled, b.filled) || button(a.tonal, b.tonal)
+           || button(a.outlined, b.outlined) || button(a.textButton, b.textButton) || a.field.height != b.field.height
+           || a.field.dense != b.field.dense || a.field.paddingH != b.field.paddingH || a.menuItemHeight != b.menuItemHeight
+           || a.menuItemPaddingH != b.menuItemPaddingH || a.menuPadding != b.menuPadding || a.tabHeight != b.tabHeight
+           || a.scrollBarThickness != b.scrollBarThickness || a.scrollThumbMin != b.scrollThumbMin;
+}
+
+} // namespace
+
 MaterialStyle::MaterialStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
     setObjectName(QStringLiteral("material"));
     MaterialIcons::ensureFont();
+    // A new theme may change only shapes or sizes, which reach no widget as a palette change:
+    // repaint everything, and redo layouts when sizes changed.
+    auto last = std::make_shared<std::shared_ptr<const Tokens>>(detail::tokensFor(nullptr));
+    connect(&ThemeHost::instance(), &ThemeHost::themeChanged, this, [last] {
+        auto now = detail::tokensFor(nullptr);
+        const bool relayout = !*last || metricsDiffer(**last, *now);
+        *last = now;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (relayout) {
+                // The event widgets take as "the style's metrics changed": cached size hints go.
+                QEvent styleChange(QEvent::StyleChange);
+                QCoreApplication::sendEvent(w, &styleChange);
+                w->updateGeometry();
+            }
+            w->update();
+        }
+    });
 }
 
 MaterialStyle::~MaterialStyle() = default;
