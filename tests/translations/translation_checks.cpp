@@ -116,10 +116,13 @@ QStringList wrongScript(const QString& locale, const Table& table, const QSet<QS
                 c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
                 ++i;
             }
-            if (!QChar::isLetter(c))
+            // Vowel signs of Devanagari and Bengali are marks; they count with their script,
+            // or a word would weigh less than a Latin word of the same length.
+            const bool ownScript = inScript(locale, QChar::script(c));
+            if (!QChar::isLetter(c) && !(QChar::isMark(c) && ownScript))
                 continue;
             ++letters;
-            if (inScript(locale, QChar::script(c)))
+            if (ownScript)
                 ++own;
         }
         if (letters > 0 && own * 2 <= letters)
@@ -141,9 +144,11 @@ QStringList glossaryMisses(const Table& english, const Table& table, const Gloss
                 continue;
             if (source.size() > term.key().size() && source.at(term.key().size()).isLetter())
                 continue; // "Customers" is not the term "Customer"
+            // Composed and decomposed forms (a nukta, an accent) are the same text.
+            const QString text = it.value().normalized(QString::NormalizationForm_C);
             bool used = false;
             for (const QString& form : *term)
-                used = used || it.value().contains(form, Qt::CaseInsensitive);
+                used = used || text.contains(form.normalized(QString::NormalizationForm_C), Qt::CaseInsensitive);
             if (!used)
                 faults.append(QStringLiteral("%1: \"%2\" should use \"%3\" for \"%4\"")
                                   .arg(it.key(), it.value(), term->first(), term.key()));

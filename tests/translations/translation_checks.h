@@ -36,7 +36,8 @@ bool hasScriptRule(const QString& locale);
 QStringList untranslated(const Table& english, const Table& table, const QSet<QString>& allowed);
 
 // Entries (other than allowed ones) whose letters are not mainly in the locale's script.
-// Digits, punctuation and symbols do not count; a text without letters passes.
+// Digits, punctuation and symbols do not count, the script's own vowel signs do; a text
+// without letters passes.
 QStringList wrongScript(const QString& locale, const Table& table, const QSet<QString>& allowed);
 
 // Entries whose English text is a glossary term, or starts with one followed by a non-letter,
