@@ -455,7 +455,7 @@ private slots:
 
         int refreshes = 0;
         ThemeSubscriber::attach(inside, [&refreshes] { ++refreshes; });
-        auto other = std::make_shared<Theme>(gallery::seededTheme(0xFF6750A4, Brightness::light, true));
+        auto other = std::make_shared<Theme>(gallery::seededTheme(0xFF6750A4, Brightness::dark, true));
         ThemeScope::set(preview, other);
         QCOMPARE(refreshes, 1);
         QCOMPARE(ThemeScope::themeFor(inside).get(), other.get());
@@ -463,8 +463,11 @@ private slots:
         QVERIFY(near(shown(outside, QPoint(30, 24)), global.filledButton.container));
         QCOMPARE(ThemeHost::current()->filledButton.container, global.filledButton.container);  // never flipped
 
+        QCOMPARE(inside->palette().color(QPalette::Window), paletteFor(*other).color(QPalette::Window));
+
         ThemeScope::set(preview, nullptr);
         QVERIFY(near(shown(inside, QPoint(30, 24)), global.filledButton.container));
+        QCOMPARE(inside->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::WindowText));
     }
 
     void rightToLeftMirrorsIndicatorsArrowsAndIcons()

@@ -14,8 +14,8 @@ class Theme;
 // rest of the window keeps the current theme. The global theme is never touched.
 class ThemeScope {
 public:
-    // Gives `root` and its descendants `theme`; nullptr removes the override. Subscribed
-    // components below `root` refresh at once.
+    // Gives `root` and its descendants `theme` (and its palette, set on `root`); nullptr
+    // removes the override. Subscribed components below `root` refresh at once.
     static void set(QWidget* root, std::shared_ptr<const Theme> theme);
 
     // The theme `widget` paints with: its nearest scope's, else the current theme (which may

@@ -1,6 +1,7 @@
 #include "material/theme_scope.h"
 
 #include "material/theme.h"
+#include "material/theme_host.h"
 #include "material/theme_subscriber.h"
 #include "theme_scope_registry.h"
 
@@ -53,6 +54,9 @@ void ThemeScope::set(QWidget* root, std::shared_ptr<const Theme> theme)
     if (!root)
         return;
     auto& all = scopes();
+    // Stock widgets take their text and surface colours from the palette, so the subtree
+    // gets the scope theme's palette too; without a scope it inherits again.
+    root->setPalette(theme ? paletteFor(*theme) : QPalette());
     if (theme) {
         const bool fresh = !all.contains(root);
         all.insert(root, Scope{std::move(theme), nextScopeGeneration()});
