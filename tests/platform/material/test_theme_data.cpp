@@ -345,6 +345,14 @@ private slots:
         // Disabled filled buttons: on-surface at 12 % and 38 %.
         QCOMPARE(t.filledButton.disabledContainer.alpha(), qRound(0.12 * 255));
         QCOMPARE(t.filledButton.disabledContent.alpha(), qRound(0.38 * 255));
+
+        const Theme m2 = buildTheme(baseSpec(false));
+        QCOMPARE(m2.fab.container, roles(Role::secondary));
+        QCOMPARE(m2.checkbox.fill, roles(Role::secondary));
+        QCOMPARE(m2.card.colour, roles(Role::surface));
+        QCOMPARE(m2.card.surfaceTint.alpha(), 0);  // no elevation tint under Material 2
+        QCOMPARE(m2.splash, SplashKind::inkSplash);
+        QCOMPARE(m2.inputDecoration.contentPadding, (EdgeInsets{0, 12, 0, 12}));
     }
 
     void everyColourIsResolved_data()

@@ -125,6 +125,32 @@ struct ComponentDefaults {
     double dividerThickness;          // md.comp.divider.thickness
     Role dividerColour;               // md.comp.divider.color
     double dividerOpacity;
+
+    // Colours that differ between Material 3 and Material 2.
+    bool elevationTint;               // M3 tints elevated surfaces with surfaceTint; M2 does not
+    SplashKind splash;                // the ink of all components
+    EdgeInsets textFieldOutlinePadding;      // outlined field; start/end 12
+    EdgeInsets textFieldOutlineDensePadding;
+    EdgeInsets textFieldUnderlinePadding;    // underlined field; start/end 12 only when filled
+    EdgeInsets textFieldUnderlineDensePadding;
+    RoleTone chipContainer;           // md.comp.assist-chip.flat.container (transparent under M3)
+    RoleTone chipOutline;             // md.comp.assist-chip.flat.outline.color
+    double chipOutlineWidth;          // md.comp.assist-chip.flat.outline.width
+    Role searchColour;                // md.comp.search-bar.container.color
+    RoleTone tooltipBackground;       // md.comp.plain-tooltip.container.color
+    Role tooltipText;                 // md.comp.plain-tooltip.supporting-text.color
+    Role timePickerDial;              // md.comp.time-picker.clock-dial.color
+    Role bottomSheetColour;           // md.comp.sheet.bottom.docked.container.color
+    Role bottomAppBarColour;          // md.comp.bottom-app-bar.container.color
+    RoleTone tabDivider;              // md.comp.primary-navigation-tab.divider.color
+    RoleTone drawerIndicator;         // md.comp.navigation-drawer.active-indicator.color
+    Role barColour;                   // md.comp.navigation-bar.container.color (also bottom navigation)
+    RoleTone barIndicator;            // md.comp.navigation-bar.active-indicator.color (also the rail)
+    Role railSelectedLabel;           // md.comp.navigation-rail.active.label-text.color
+    double bottomNavigationUnselectedOpacity;
+    double bottomNavigationSelectedLabelSize;
+    Role toggleColour;                // md.comp.switch/checkbox/radio-button selected colour
+    RoleTone toggleUnselected;        // md.comp.checkbox.unselected.outline.color
 };
 
 // Material 3 (2021 type scale, the current component tokens).

@@ -155,7 +155,7 @@ ButtonTheme button(const Ctx& c, const ButtonDefaults& bd, const TextTheme& tt, 
     b.outline = QColor(Qt::transparent);
     b.disabledOutline = withOpacity(onSurface, 0.12);
     b.shadow = c.role(Role::shadow);
-    b.surfaceTint = c.m3 ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
+    b.surfaceTint = c.d.elevationTint ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
     b.radius = radius;
     b.elevation = bd.elevation;
     b.hoverElevation = bd.hoverElevation;
@@ -296,11 +296,11 @@ void buildInputs(Theme& t, const Ctx& c)
     f.unfocusedBorderIsColored = c.sub && o.inputDecoratorUnfocusedBorderIsColored;
     // Without a themed padding, the layout's own default for the border kind and density.
     const bool outline = f.borderType == InputBorderType::outline;
-    const double h = (outline || f.filled) ? 12 : 0;
-    const double top = outline ? (f.dense ? (c.m3 ? 16 : 20) : (c.m3 ? 20 : 24))
-                               : (f.dense ? (c.m3 ? 4 : 8) : (c.m3 ? 8 : 12));
-    const double bottom = outline ? (f.dense ? (c.m3 ? 8 : 12) : (c.m3 ? 12 : 16)) : top;
-    f.contentPadding = c.opt(o.inputDecoratorContentPadding).value_or(EdgeInsets{h, top, h, bottom, true});
+    EdgeInsets layoutPadding = outline ? (f.dense ? d.textFieldOutlineDensePadding : d.textFieldOutlinePadding)
+                                       : (f.dense ? d.textFieldUnderlineDensePadding : d.textFieldUnderlinePadding);
+    if (!outline && f.filled)
+        layoutPadding.start = layoutPadding.end = 12;
+    f.contentPadding = c.opt(o.inputDecoratorContentPadding).value_or(layoutPadding);
     f.height = f.dense ? d.textFieldDenseHeight : d.textFieldHeight;
     f.inputStyle = recoloured(t.textTheme.bodyLarge, c.role(Role::onSurface));
     f.labelStyle = recoloured(t.textTheme.bodyLarge, f.label);
@@ -340,7 +340,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
 {
     const auto& o = c.o;
     const auto& d = c.d;
-    const QColor tint = c.m3 ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
+    const QColor tint = d.elevationTint ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
     const bool removeTint = c.applies(o.adaptiveRemoveElevationTint);
     const QColor elevationTint = removeTint ? QColor(Qt::transparent) : tint;
     const QColor shadow = c.role(Role::shadow);
@@ -373,16 +373,16 @@ void buildSurfaces(Theme& t, const Ctx& c)
         const bool blend = c.sub && o.chipBlendColors.value_or(true);
         ch.blendColors = blend;
         ch.container = base ? withOpacity(c.role(*base), blend ? 0.12 : 1.0)
-                            : (c.m3 ? QColor(Qt::transparent) : withOpacity(c.role(Role::onSurface), 0.12));
+                            : c.tone(d.chipContainer);
         ch.selectedContainer = c.role(c.r(o.chipSelectedSchemeColor), Role::secondaryContainer);
         ch.secondarySelectedContainer = c.role(c.r(o.chipSecondarySelectedSchemeColor), Role::secondaryContainer);
         ch.label = (base && !blend) ? onColourFor(c, *base) : c.role(Role::onSurfaceVariant);
         ch.selectedLabel = onColourFor(c, c.r(o.chipSelectedSchemeColor).value_or(Role::secondaryContainer));
         ch.deleteIcon = c.role(c.r(o.chipDeleteIconSchemeColor), Role::onSurfaceVariant);
         ch.icon = c.role(Role::primary);
-        ch.outline = c.m3 ? c.role(Role::outlineVariant) : QColor(Qt::transparent);
+        ch.outline = c.tone(d.chipOutline);
         ch.disabledLabel = withOpacity(c.role(Role::onSurface), 0.38);
-        ch.outlineWidth = c.m3 ? c.len(o.thinBorderWidth, 1) : 0;
+        ch.outlineWidth = d.chipOutlineWidth > 0 ? c.len(o.thinBorderWidth, d.chipOutlineWidth) : 0;
         ch.radius = c.radius(o.chipRadius, d.chipRadius);
         ch.height = d.chipHeight;
         ch.iconSize = c.len(o.chipIconSize, d.chipIconSize);
@@ -448,7 +448,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
     {   // search
         const bool global = c.sub && o.searchUseGlobalShape.value_or(false);
         SearchBarTheme& s = t.searchBar;
-        s.background = c.role(c.r(o.searchBarBackgroundSchemeColor), c.m3 ? Role::surfaceContainerHigh : Role::surface);
+        s.background = c.role(c.r(o.searchBarBackgroundSchemeColor), d.searchColour);
         s.text = c.role(Role::onSurface);
         s.hint = c.role(Role::onSurfaceVariant);
         s.shadow = shadow;
@@ -460,7 +460,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
         s.inputStyle = recoloured(t.textTheme.bodyLarge, s.text);
 
         SearchViewTheme& v = t.searchView;
-        v.background = c.role(c.r(o.searchViewBackgroundSchemeColor), c.m3 ? Role::surfaceContainerHigh : Role::surface);
+        v.background = c.role(c.r(o.searchViewBackgroundSchemeColor), d.searchColour);
         v.divider = c.role(Role::outline);
         v.surfaceTint = elevationTint;
         v.radius = nonNegativeOrNull(c.opt(o.searchViewRadius)).value_or(gr.value_or(d.searchViewRadius));
@@ -473,13 +473,12 @@ void buildSurfaces(Theme& t, const Ctx& c)
         const bool match = c.spec.schemeLevel.tooltipsMatchBackground;
         QColor bg = role ? c.role(*role)
                     : match ? c.role(Role::surfaceContainer)
-                    : c.m3 ? c.role(Role::inverseSurface)
-                    : (c.dark ? QColor(0xFFFFFFFF) : QColor(0xFF616161));
-        const double defaultOpacity = (role || c.m3 || match) ? 1.0 : 0.9;
+                    : c.role(d.tooltipBackground.role);
+        const double defaultOpacity = (role || match) ? 1.0 : d.tooltipBackground.opacity;
         tp.background = withOpacity(bg, c.opacity(o.tooltipOpacity, defaultOpacity));
         tp.text = role ? onColourFor(c, *role)
                   : match ? c.role(Role::onSurface)
-                  : c.m3 ? c.role(Role::onInverseSurface) : (c.dark ? QColor(0xFF000000) : QColor(0xFFFFFFFF));
+                  : c.role(d.tooltipText);
         tp.radius = c.radius(o.tooltipRadius, d.tooltipRadius);
         auto ms = [&](const OptInt& v, int fallback) {
             const OptInt x = c.opt(v);
@@ -530,7 +529,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
 
         TimePickerTheme& tp = t.timePicker;
         tp.background = g.background;
-        tp.dialBackground = c.role(c.m3 ? Role::surfaceContainerHighest : Role::surface);
+        tp.dialBackground = c.role(d.timePickerDial);
         tp.dialHand = c.role(Role::primary);
         tp.hourMinuteBackground = c.role(Role::surfaceContainerHighest);
         tp.hourMinuteSelectedBackground = c.role(Role::primaryContainer);
@@ -550,7 +549,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
     }
     {   // bottom sheet
         BottomSheetTheme& b = t.bottomSheet;
-        const Role base = c.m3 ? Role::surfaceContainerLow : Role::surface;
+        const Role base = d.bottomSheetColour;
         b.background = c.role(c.r(o.bottomSheetSchemeColor), base);
         b.modalBackground = c.role(c.r(o.bottomSheetModalSchemeColor), base);
         b.dragHandle = withOpacity(c.role(Role::onSurfaceVariant), 0.4);
@@ -570,7 +569,7 @@ void buildBars(Theme& t, const Ctx& c)
     const auto& o = c.o;
     const auto& d = c.d;
     const auto& sl = c.spec.schemeLevel;
-    const QColor tint = c.m3 ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
+    const QColor tint = d.elevationTint ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
     const QColor elevationTint = c.applies(o.adaptiveRemoveElevationTint) ? QColor(Qt::transparent) : tint;
     const QColor shadow = c.role(Role::shadow);
 
@@ -614,7 +613,7 @@ void buildBars(Theme& t, const Ctx& c)
     }
     {   // bottom app bar
         BottomAppBarTheme& b = t.bottomAppBar;
-        b.colour = c.role(c.r(o.bottomAppBarSchemeColor), c.m3 ? Role::surfaceContainer : Role::surface);
+        b.colour = c.role(c.r(o.bottomAppBarSchemeColor), d.bottomAppBarColour);
         b.surfaceTint = elevationTint;
         b.shadow = shadow;
         b.elevation = nonNegativeOrNull(sl.bottomAppBarElevation).value_or(d.bottomAppBarElevation);
@@ -640,7 +639,7 @@ void buildBars(Theme& t, const Ctx& c)
             unsel.setAlphaF(float(*op));
         b.unselectedLabel = unsel;
         b.indicator = c.r(o.tabBarIndicatorSchemeColor) ? c.role(*o.tabBarIndicatorSchemeColor) : b.label;
-        b.divider = c.opt(o.tabBarDividerColor).value_or(c.m3 ? c.role(Role::outlineVariant) : QColor(Qt::transparent));
+        b.divider = c.opt(o.tabBarDividerColor).value_or(c.tone(d.tabDivider));
         b.indicatorSize = c.opt(o.tabBarIndicatorSize).value_or(d.tabIndicatorSize);
         b.indicatorWeight = c.len(o.tabBarIndicatorWeight, d.tabIndicatorWeight);
         b.indicatorTopRadius = c.len(o.tabBarIndicatorTopRadius, d.tabIndicatorTopRadius);
@@ -662,8 +661,8 @@ void buildBars(Theme& t, const Ctx& c)
 
         NavigationDrawerTheme& n = t.navigationDrawer;
         n.background = w.background;
-        const Role ind = c.r(o.drawerIndicatorSchemeColor).value_or(c.m3 ? Role::secondaryContainer : Role::primary);
-        n.indicator = withOpacity(c.role(ind), c.opacity(o.drawerIndicatorOpacity, c.m3 ? 1.0 : 0.12));
+        const Role ind = c.r(o.drawerIndicatorSchemeColor).value_or(d.drawerIndicator.role);
+        n.indicator = withOpacity(c.role(ind), c.opacity(o.drawerIndicatorOpacity, d.drawerIndicator.opacity));
         n.selectedItem = c.r(o.drawerSelectedItemSchemeColor) ? c.role(*o.drawerSelectedItemSchemeColor)
                          : c.m3 ? onColourFor(c, ind) : c.role(Role::primary);
         n.unselectedItem = c.role(c.r(o.drawerUnselectedItemSchemeColor), Role::onSurfaceVariant);
@@ -676,14 +675,14 @@ void buildBars(Theme& t, const Ctx& c)
     }
     {   // bottom navigation bar
         BottomNavigationBarTheme& b = t.bottomNavigationBar;
-        const Role bgRole = c.r(o.bottomNavigationBarBackgroundSchemeColor).value_or(c.m3 ? Role::surfaceContainer : Role::surface);
+        const Role bgRole = c.r(o.bottomNavigationBarBackgroundSchemeColor).value_or(d.barColour);
         b.background = withOpacity(c.role(bgRole), c.opacity(o.bottomNavigationBarOpacity, 1.0));
         b.selectedItem = c.role(c.r(o.bottomNavigationBarSelectedLabelSchemeColor), Role::primary);
         QColor unsel = c.role(c.r(o.bottomNavigationBarUnselectedLabelSchemeColor), Role::onSurface);
         const bool mute = c.opt(o.bottomNavigationBarMutedUnselectedLabel).value_or(true);
-        b.unselectedItem = mute ? withOpacity(unsel, c.m3 ? 0.7 : 0.6) : unsel;
+        b.unselectedItem = mute ? withOpacity(unsel, d.bottomNavigationUnselectedOpacity) : unsel;
         b.elevation = c.len(o.bottomNavigationBarElevation, d.bottomNavigationBarElevation);
-        b.selectedLabelSize = c.len(o.bottomNavigationBarSelectedLabelSize, c.m3 ? 12 : 14);
+        b.selectedLabelSize = c.len(o.bottomNavigationBarSelectedLabelSize, d.bottomNavigationSelectedLabelSize);
         b.unselectedLabelSize = c.len(o.bottomNavigationBarUnselectedLabelSize, 12);
         b.selectedIconSize = c.len(o.bottomNavigationBarSelectedIconSize, 24);
         b.unselectedIconSize = c.len(o.bottomNavigationBarUnselectedIconSize, b.selectedIconSize);
@@ -693,10 +692,10 @@ void buildBars(Theme& t, const Ctx& c)
     }
     {   // navigation bar
         NavigationBarTheme& n = t.navigationBar;
-        const Role bgRole = c.r(o.navigationBarBackgroundSchemeColor).value_or(c.m3 ? Role::surfaceContainer : Role::surface);
+        const Role bgRole = c.r(o.navigationBarBackgroundSchemeColor).value_or(d.barColour);
         n.background = withOpacity(c.role(bgRole), c.opacity(o.navigationBarOpacity, 1.0));
-        const Role ind = c.r(o.navigationBarIndicatorSchemeColor).value_or(c.m3 ? Role::secondaryContainer : Role::secondary);
-        n.indicator = withOpacity(c.role(ind), c.opacity(o.navigationBarIndicatorOpacity, c.m3 ? 1.0 : 0.24));
+        const Role ind = c.r(o.navigationBarIndicatorSchemeColor).value_or(d.barIndicator.role);
+        n.indicator = withOpacity(c.role(ind), c.opacity(o.navigationBarIndicatorOpacity, d.barIndicator.opacity));
         n.selectedIcon = c.r(o.navigationBarSelectedIconSchemeColor) ? c.role(*o.navigationBarSelectedIconSchemeColor)
                          : c.m3 ? onColourFor(c, ind) : c.role(Role::onSurface);
         n.selectedLabel = c.role(c.r(o.navigationBarSelectedLabelSchemeColor), Role::onSurface);
@@ -723,11 +722,11 @@ void buildBars(Theme& t, const Ctx& c)
         const Role bgRole = c.r(o.navigationRailBackgroundSchemeColor).value_or(Role::surface);
         n.background = withOpacity(c.role(bgRole), c.opacity(o.navigationRailOpacity, 1.0));
         n.useIndicator = c.opt(o.navigationRailUseIndicator).value_or(d.navigationRailUseIndicator);
-        const Role ind = c.r(o.navigationRailIndicatorSchemeColor).value_or(c.m3 ? Role::secondaryContainer : Role::secondary);
-        n.indicator = withOpacity(c.role(ind), c.opacity(o.navigationRailIndicatorOpacity, c.m3 ? 1.0 : 0.24));
+        const Role ind = c.r(o.navigationRailIndicatorSchemeColor).value_or(d.barIndicator.role);
+        n.indicator = withOpacity(c.role(ind), c.opacity(o.navigationRailIndicatorOpacity, d.barIndicator.opacity));
         n.selectedIcon = c.r(o.navigationRailSelectedIconSchemeColor) ? c.role(*o.navigationRailSelectedIconSchemeColor)
                          : c.m3 ? onColourFor(c, ind) : c.role(Role::primary);
-        n.selectedLabel = c.role(c.r(o.navigationRailSelectedLabelSchemeColor), c.m3 ? Role::onSurface : Role::primary);
+        n.selectedLabel = c.role(c.r(o.navigationRailSelectedLabelSchemeColor), d.railSelectedLabel);
         const QColor unselIcon = c.role(c.r(o.navigationRailUnselectedIconSchemeColor), Role::onSurfaceVariant);
         const QColor unselLabel = c.role(c.r(o.navigationRailUnselectedLabelSchemeColor), Role::onSurfaceVariant);
         n.unselectedIcon = c.opt(o.navigationRailMutedUnselectedIcon).value_or(!c.m3) ? withOpacity(unselIcon, 0.64) : unselIcon;
@@ -755,7 +754,7 @@ void buildToggles(Theme& t, const Ctx& c)
     const bool colouredOff = c.opt(o.unselectedToggleIsColored).value_or(false);
     {   // switch
         SwitchTheme& s = t.switchTheme;
-        const Role main = c.r(o.switchSchemeColor).value_or(c.m3 ? Role::primary : Role::secondary);
+        const Role main = c.r(o.switchSchemeColor).value_or(d.toggleColour);
         if (c.m3) {
             s.selectedTrack = c.role(main);
             s.selectedThumb = c.r(o.switchThumbSchemeColor) ? c.role(*o.switchThumbSchemeColor) : onColourFor(c, main);
@@ -782,10 +781,10 @@ void buildToggles(Theme& t, const Ctx& c)
     }
     {   // checkbox and radio
         CheckboxTheme& k = t.checkbox;
-        const Role main = c.r(o.checkboxSchemeColor).value_or(c.m3 ? Role::primary : Role::secondary);
+        const Role main = c.r(o.checkboxSchemeColor).value_or(d.toggleColour);
         k.fill = c.role(main);
         k.check = onColourFor(c, main);
-        k.border = colouredOff ? c.role(main) : (c.m3 ? c.role(Role::onSurfaceVariant) : withOpacity(onSurface, 0.54));
+        k.border = colouredOff ? c.role(main) : c.tone(d.toggleUnselected);
         k.disabled = withOpacity(onSurface, 0.38);
         k.overlay = c.role(main);
         k.size = d.checkboxSize;
@@ -793,9 +792,9 @@ void buildToggles(Theme& t, const Ctx& c)
         k.borderWidth = 2;
 
         RadioTheme& r = t.radio;
-        const Role rmain = c.r(o.radioSchemeColor).value_or(c.m3 ? Role::primary : Role::secondary);
+        const Role rmain = c.r(o.radioSchemeColor).value_or(d.toggleColour);
         r.fill = c.role(rmain);
-        r.unselected = colouredOff ? c.role(rmain) : (c.m3 ? c.role(Role::onSurfaceVariant) : withOpacity(onSurface, 0.54));
+        r.unselected = colouredOff ? c.role(rmain) : c.tone(d.toggleUnselected);
         r.disabled = withOpacity(onSurface, 0.38);
         r.overlay = c.role(rmain);
         r.size = d.radioSize;
@@ -839,7 +838,7 @@ void buildToggles(Theme& t, const Ctx& c)
 
 SplashKind splashFor(const Ctx& c)
 {
-    const auto defaultSplash = c.m3 ? SplashKind::inkRipple : SplashKind::inkSplash;
+    const auto defaultSplash = c.d.splash;
     if (!c.sub)
         return defaultSplash;
     if (c.applies(c.o.adaptiveSplash) && c.o.splashTypeAdaptive)
