@@ -284,12 +284,23 @@ private slots:
             ElevationPainter::paint(&p, c);
         }
         QCOMPARE(ElevationPainter::cachedShadowCount(), cached);
-        {
+        // A preview's theme paints beside the current one without evicting it; themes long
+        // replaced are dropped.
+        for (std::uint64_t g = 8; g < 20; ++g) {
             QPainter p(&img);
-            c.generation = 8;
+            c.generation = g;
+            ElevationPainter::paint(&p, c);
+            c.generation = 7;
             ElevationPainter::paint(&p, c);
         }
-        QCOMPARE(ElevationPainter::cachedShadowCount(), cached);  // old generation dropped, not kept beside
+        QVERIFY(ElevationPainter::cachedShadowCount() <= 6 * cached);
+        const int before = ElevationPainter::cachedShadowCount();
+        {
+            QPainter p(&img);
+            c.generation = 7;
+            ElevationPainter::paint(&p, c);
+        }
+        QCOMPARE(ElevationPainter::cachedShadowCount(), before);  // still cached
     }
 
     void flatContainersCastNoShadow()

@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QHash>
+#include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,9 +59,13 @@ struct Patch {
     int pad = 0;     // logical pixels the patch reaches beyond the rectangle
 };
 
+// Shadows of the last few theme generations: the global theme and the previews painting
+// beside it each have their own generation, and must not evict one another.
+constexpr int kGenerationsKept = 6;
+
 struct Cache {
     QHash<PatchKey, Patch> patches;
-    std::uint64_t generation = 0;
+    QList<std::uint64_t> generations;  // most recent last
 };
 Cache& cache()
 {
@@ -102,10 +107,14 @@ void boxBlurAlpha(QImage& img, int radius)
 const Patch& shadowPatch(double radius, double blur, const QColor& colour, double dpr, std::uint64_t generation)
 {
     Cache& c = cache();
-    if (generation != c.generation) {
-        // A new theme: shadows of the old one are never drawn again.
-        c.patches.clear();
-        c.generation = generation;
+    if (c.generations.isEmpty() || c.generations.back() != generation) {
+        c.generations.removeOne(generation);
+        c.generations.append(generation);
+        if (c.generations.size() > kGenerationsKept) {
+            // The oldest theme is gone for good: its shadows are never drawn again.
+            const std::uint64_t old = c.generations.takeFirst();
+            c.patches.removeIf([old](const QHash<PatchKey, Patch>::iterator it) { return it.key().generation == old; });
+        }
     }
     const PatchKey key{generation, int(std::lround(radius * 4)), int(std::lround(blur * 4)), colour.rgba(),
                        int(std::lround(dpr * 100))};
@@ -141,7 +150,7 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
     }
     // Kept at ratio 1: the nine-patch source margins are given in device pixels.
     p.pixmap = QPixmap::fromImage(out);
-    if (c.patches.size() > 256)
+    if (c.patches.size() > 512)
         c.patches.clear();
     return *c.patches.insert(key, p);
 }
@@ -226,6 +235,10 @@ void ElevationPainter::paint(QPainter* painter, const Container& c)
 
 int ElevationPainter::cachedShadowCount() { return int(cache().patches.size()); }
 
-void ElevationPainter::clearCache() { cache().patches.clear(); }
+void ElevationPainter::clearCache()
+{
+    cache().patches.clear();
+    cache().generations.clear();
+}
 
 } // namespace material
