@@ -1,6 +1,7 @@
 #include "app/view/dashboard_app.h"
 
 #include "app/theme/theme_builders.h"
+#include "core/app_fonts.h"
 #include "app/theme/theme_controller.h"
 #include "router/app_router.h"
 
@@ -68,6 +69,7 @@ void DashboardApp::applyLocale(const QString& code)
     if (code == m_appliedLocale)
         return;
     m_appliedLocale = code;
+    fonts::ensureFontsForLocale(code);
     m_toolkitLocale = m_localization.supportedLocales().contains(code) ? code : QStringLiteral("en");
     QLocale::setDefault(QLocale(m_toolkitLocale));
     m_toolkit.install(m_toolkitLocale);
