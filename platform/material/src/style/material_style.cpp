@@ -940,6 +940,15 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             p->fillRect(o->rect, alpha(t.onSurface, stateopacity::hover));
         return;
     }
+    case PE_PanelItemViewRow: {
+        const auto* v = qstyleoption_cast<const QStyleOptionViewItem*>(o);
+        if (!v)
+            break;
+        // Selection is painted once, by each item's own panel.
+        if (v->features & QStyleOptionViewItem::Alternate)
+            p->fillRect(o->rect, o->palette.brush(QPalette::AlternateBase));
+        return;
+    }
     case PE_FrameTabBarBase: {
         const auto* tb = qstyleoption_cast<const QStyleOptionTabBarBase*>(o);
         if (!tb || (tb->shape != QTabBar::RoundedNorth && tb->shape != QTabBar::TriangularNorth))

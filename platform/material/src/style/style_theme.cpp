@@ -30,15 +30,15 @@ std::shared_ptr<const Tokens> tokensFor(const QWidget* widget)
         static const auto darkTokens = baselineTokens(true, true);
         return dark ? darkTokens : light;
     }
-    // The global theme and a preview or two: a tiny cache, looked up by identity.
-    static CacheEntry cache[4];
+    // The global theme and the previews of a settings page: a small cache, looked up by identity.
+    static CacheEntry cache[16];
     static int next = 0;
     const std::uint64_t generation = ThemeScope::generationFor(widget);
     for (CacheEntry& e : cache)
         if (e.theme == theme.get() && e.generation == generation && !e.keepAlive.expired())
             return e.tokens;
     CacheEntry& slot = cache[next];
-    next = (next + 1) % 4;
+    next = (next + 1) % 16;
     slot = {theme.get(), generation, theme, tokensFromTheme(*theme, generation)};
     return slot.tokens;
 }
