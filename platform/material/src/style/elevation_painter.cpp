@@ -121,6 +121,14 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
     auto it = c.patches.find(key);
     if (it != c.patches.end())
         return *it;
+    // The same shadow drawn for a kept older theme is shared, not blurred again.
+    for (auto g = c.generations.crbegin(); g != c.generations.crend(); ++g) {
+        PatchKey older = key;
+        older.generation = *g;
+        auto found = c.patches.constFind(older);
+        if (found != c.patches.constEnd())
+            return *c.patches.insert(key, *found);
+    }
 
     Patch p;
     p.pad = int(std::ceil(blur * 1.5)) + 1;

@@ -235,10 +235,17 @@ QString withoutMnemonic(const QString& text)
     return out;
 }
 
+struct TextKey {
+    QString text;
+    QFont font;
+    bool operator==(const TextKey& o) const { return text == o.text && font == o.font; }
+};
+size_t qHash(const TextKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font); }
+
 const QStaticText& staticText(const QString& text, const QFont& font)
 {
-    static QHash<QString, QStaticText> cache;
-    const QString key = font.key() + QLatin1Char('\x1f') + text;
+    static QHash<TextKey, QStaticText> cache;
+    TextKey key{text, font};
     auto it = cache.find(key);
     if (it != cache.end())
         return *it;
@@ -248,7 +255,7 @@ const QStaticText& staticText(const QString& text, const QFont& font)
     st.setTextFormat(Qt::PlainText);
     st.setPerformanceHint(QStaticText::AggressiveCaching);
     st.prepare(QTransform(), font);
-    return *cache.insert(key, st);
+    return *cache.insert(std::move(key), st);
 }
 
 // Width of a label as drawText() would lay it out.
