@@ -2,6 +2,8 @@
 
 #include <motion/motion.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -14,10 +16,23 @@ namespace {
 constexpr int kCycleMs = 1333 * 2;
 constexpr double kPi = 3.14159265358979323846;
 
+// Screen readers announce the indicator as a busy progress bar.
+QAccessibleInterface* accessibleIndicator(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ostrivane::CircularBusyIndicator") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ProgressBar);
+    return nullptr;
+}
+
 } // namespace
 
 CircularBusyIndicator::CircularBusyIndicator(QWidget* parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleIndicator);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("circularBusyIndicator"));
     setAccessibleName(QStringLiteral("Loading"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -20,6 +20,7 @@
 
 #include <material/theme_host.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -185,6 +186,7 @@ private slots:
         QVERIFY(splash);
         QVERIFY(splash->findChildren<QLabel*>().isEmpty()); // the indicator only
         QCOMPARE(splash->indicator()->strokeWidth(), 2.0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(splash->indicator())->role(), QAccessible::ProgressBar);
         QCOMPARE(splash->indicator()->geometry().center(), splash->rect().center());
 
         // A restyle during the two seconds starts no second timer.
