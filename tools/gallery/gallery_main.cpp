@@ -7,6 +7,7 @@
 #include <material/ink_ripple.h>
 #include <material/material_icons.h>
 #include <material/material_style.h>
+#include <material/theme_scope.h>
 
 #include <motion/motion.h>
 
@@ -30,6 +31,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -246,6 +248,18 @@ QWidget* buildPage()
     grid->addWidget(menuHost, row, 3, 2, 3);
     row += 2;
 
+    // A preview under its own theme (the other brightness), as the settings pages show schemes.
+    auto* preview = new QWidget;
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setAutoFillBackground(true);
+    auto* previewLayout = new QHBoxLayout(preview);
+    previewLayout->addWidget(button("filled", QStringLiteral("Preview"), preview));
+    previewLayout->addWidget(button("outlined", QStringLiteral("Scope"), preview));
+    auto* previewCheck = new QCheckBox(QStringLiteral("Own theme"), preview);
+    previewCheck->setChecked(true);
+    previewLayout->addWidget(previewCheck);
+    grid->addWidget(preview, row++, 1, 1, 5, Qt::AlignLeft);
+
     grid->addWidget(new ElevationStrip, row++, 0, 1, 6);
     grid->addWidget(new InkAndIcons, row++, 0, 1, 6);
     return page;
@@ -293,6 +307,11 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             if (auto* b = page->findChild<QWidget*>(QStringLiteral("focusMe")))
                 b->setFocus(Qt::TabFocusReason);
+            if (auto* preview = page->findChild<QWidget*>(QStringLiteral("preview"))) {
+                gallery::Look other = look;
+                other.dark = !look.dark;
+                material::ThemeScope::set(preview, std::make_shared<material::Theme>(gallery::themeFor(other)));
+            }
             if (auto* menuPicture = page->findChild<QLabel*>(QStringLiteral("menuPicture")))
                 menuPicture->setPixmap(renderMenu());
             QApplication::processEvents();

@@ -265,6 +265,18 @@ private slots:
         QCOMPARE(bare->sizeHint().height() < 56, true);
     }
 
+    void checkBoxesAreWideEnoughForTheirWholeLabel()
+    {
+        QCheckBox box(QStringLiteral("Remember this device"));
+        const int text = box.fontMetrics().horizontalAdvance(box.text());
+        QStyleOptionButton opt;
+        opt.initFrom(&box);
+        opt.rect = QRect(QPoint(0, 0), box.sizeHint());
+        const QRect label = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, &box);
+        QVERIFY2(label.width() >= text, qPrintable(QStringLiteral("%1 < %2").arg(label.width()).arg(text)));
+        QCOMPARE(QCheckBox().sizeHint().width(), 40);  // no label: just the target
+    }
+
     void densityAndTapTargetSizeChangeControlHeights_data()
     {
         QTest::addColumn<VisualDensity>("density");

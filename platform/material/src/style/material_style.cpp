@@ -593,7 +593,8 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
     case CT_CheckBox:
     case CT_RadioButton: {
         const double height = std::max({kToggleTarget + t->densityStep(), t->minTapSize(), double(size.height())});
-        const double width = kToggleTarget + (size.width() > kRadioSize ? size.width() - kCheckSize + 8 : 0);
+        // `size` is the label's own size; the indicator's 40 px target and the gap come before it.
+        const double width = kToggleTarget + (size.width() > 0 ? 4 + size.width() + 2 : 0);
         return QSize(int(std::ceil(width)), int(std::ceil(height)));
     }
     case CT_LineEdit: {
