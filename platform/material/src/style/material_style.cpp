@@ -629,12 +629,16 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
     }
     case CT_TabBarTab: {
         const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(o);
+        if (tab && tab->shape != QTabBar::RoundedNorth && tab->shape != QTabBar::TriangularNorth
+            && tab->shape != QTabBar::RoundedSouth && tab->shape != QTabBar::TriangularSouth)
+            break;  // side tabs keep Fusion's geometry
         const bool icon = tab && !tab->icon.isNull();
         const double h = (icon && tab && !tab->text.isEmpty() ? kTabIconHeight : t->tabHeight) + t->densityStep();
         const QFontMetrics fm = o->fontMetrics;
         const int textW = tab ? fm.horizontalAdvance(tab->text) : size.width();
         const int iconW = icon && tab->text.isEmpty() ? 24 : 0;
-        return QSize(std::max(textW, iconW) + 32, int(std::ceil(h)));
+        // `size` already holds any close button or side widget of the tab.
+        return QSize(std::max(std::max(textW, iconW) + 32, size.width() + 8), int(std::ceil(h)));
     }
     case CT_ProgressBar:
         return QSize(size.width(), std::max(int(t->progressHeight) + 8, size.height() > 0 ? std::min(size.height(), 24) : 12));
@@ -1173,6 +1177,12 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
                                    : (selected ? t.tabSelected : t.tabUnselected);
         p->save();
         QRect r = o->rect;
+        // Leave room for a close button or other side widget.
+        if (tab->leftButtonSize.isValid())
+            r.setLeft(r.left() + tab->leftButtonSize.width() + 4);
+        if (tab->rightButtonSize.isValid())
+            r.setRight(r.right() - tab->rightButtonSize.width() - 4);
+        r = visualRect(o->direction, o->rect, r);
         if (!tab->icon.isNull()) {
             const bool withText = !tab->text.isEmpty();
             const QRect iconRect(r.center().x() - 11, withText ? r.top() + 10 : r.center().y() - 12, 24, 24);
