@@ -968,6 +968,19 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         p->fillRect(QRect(o->rect.left(), o->rect.bottom(), o->rect.width(), 1), t.tabDivider);
         return;
     }
+    case PE_IndicatorTabClose: {
+        const InteractionState st = stateOf(o, w);
+        QPainterPath circle;
+        circle.addEllipse(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        StateLayer::paint(p, circle, t.onSurface, st);
+        p->restore();
+        const int s = std::min(o->rect.width(), o->rect.height()) - 2;
+        MaterialIcons::paint(p, QRect(o->rect.center().x() - s / 2 + 1, o->rect.center().y() - s / 2 + 1, s, s), u"close",
+                             st.disabled ? alpha(t.onSurface, stateopacity::disabledContent) : t.onSurfaceVariant);
+        return;
+    }
     case PE_IndicatorHeaderArrow: {
         const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(o);
         if (!h)
