@@ -575,7 +575,8 @@ private slots:
 #define CALL_userValue(Name, v) s.controller->set##Name(v, false)
 #define THEME_SETTING(group, name, Name, key, Type, n, def, policy)                            \
     do {                                                                                       \
-        using F = ts::FieldType<Type, ts::n>;                                                  \
+        /* unused where the row has no full setter */                                          \
+        using F [[maybe_unused]] = ts::FieldType<Type, ts::n>;                                 \
         CALL_##policy(Name, F(sampleOf<Type>(i++, std::optional<Type>(def))));                 \
     } while (false);
 #include "app/theme/theme_settings.def"
