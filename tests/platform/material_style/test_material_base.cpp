@@ -301,6 +301,22 @@ private slots:
             ElevationPainter::paint(&p, c);
         }
         QCOMPARE(ElevationPainter::cachedShadowCount(), before);  // still cached
+
+        // A shadow shared from another generation looks exactly like a freshly blurred one.
+        auto render = [&c](std::uint64_t generation, bool fresh) {
+            if (fresh)
+                ElevationPainter::clearCache();
+            QImage out = canvas(120, 120);
+            QPainter p(&out);
+            c.generation = generation;
+            ElevationPainter::paint(&p, c);
+            return out;
+        };
+        const QImage blurred = render(30, true);
+        QCOMPARE(render(31, false), blurred);
+        for (std::uint64_t g = 32; g < 40; ++g)
+            render(g, false);
+        QCOMPARE(render(40, false), blurred);
     }
 
     void flatContainersCastNoShadow()
