@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -83,6 +84,32 @@ void BM_BuildApplyRepaint(benchmark::State& state)
     state.SetLabel(std::to_string(kWidgets) + " widgets");
 }
 BENCHMARK(BM_BuildApplyRepaint)->Unit(benchmark::kMillisecond);
+
+// The three parts apart: building the theme, applying it (palette, font, style refresh,
+// with the layouts it triggers), and the repaint.
+void BM_BuildThemeOnly(benchmark::State& state)
+{
+    const material::ThemeSpec spec = specFor(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(material::buildTheme(spec));
+}
+BENCHMARK(BM_BuildThemeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyOnly(benchmark::State& state)
+{
+    std::unique_ptr<QWidget> window(buildWindow());
+    window->show();
+    QApplication::processEvents();
+    const std::shared_ptr<const material::Theme> themes[2] = {
+        std::make_shared<const material::Theme>(material::buildTheme(specFor(false))),
+        std::make_shared<const material::Theme>(material::buildTheme(specFor(true)))};
+    int i = 0;
+    for (auto _ : state) {
+        material::ThemeHost::instance().apply(themes[i++ % 2]);
+        window->layout()->activate();  // the relayout a real frame would do before painting
+    }
+}
+BENCHMARK(BM_ApplyOnly)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintOnly(benchmark::State& state)
 {

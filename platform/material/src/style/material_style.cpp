@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -1239,7 +1240,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         }
         QRect label;
         if (pb->textVisible && !busy && horizontal) {
-            const int lw = pb->fontMetrics.horizontalAdvance(QStringLiteral("100%")) + 8;
+            const int lw = labelWidth(QStringLiteral("100%"), p->font()) + 8;
             label = visualRect(pb->direction, r, QRect(r.right() - lw + 1, r.top(), lw, r.height()));
             r = visualRect(pb->direction, r, QRect(r.left(), r.top(), r.width() - lw, r.height()));
         }
@@ -1426,9 +1427,15 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         p->setPen(Qt::NoPen);
         p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);
         const double thumbR = std::clamp(t.sliderThumbRadius, 2.0, kThumbSize / 2);
-        if (!st.disabled && t.shadow.isValid())
-            ElevationPainter::paintShadow(p, QRectF(c.x() - thumbR, c.y() - thumbR, 2 * thumbR, 2 * thumbR), thumbR, 1,
-                                          t.shadow, t.generation);
+        if (!st.disabled && t.shadow.isValid()) {
+            // The thumb's low elevation: a soft disc just below it (cheaper than a blurred patch).
+            QRadialGradient g(c + QPointF(0, 1), thumbR + 1.5);
+            g.setColorAt(thumbR / (thumbR + 1.5), alpha(t.shadow, 0.25));
+            g.setColorAt(1.0, alpha(t.shadow, 0.0));
+            p->setBrush(g);
+            p->drawEllipse(c + QPointF(0, 1), thumbR + 1.5, thumbR + 1.5);
+            p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);
+        }
         p->drawEllipse(c, thumbR, thumbR);
         p->restore();
         return;
