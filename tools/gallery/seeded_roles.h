@@ -11,7 +11,7 @@ namespace gallery {
 
 material::ColorRoles seededRoles(QRgb seed, material::Brightness brightness);
 
-// A complete theme from a seed; `adjust` may change the spec before it is built.
+// A complete theme from a seed, with the default component themes.
 material::Theme seededTheme(QRgb seed, material::Brightness brightness, bool useMaterial3);
 
 } // namespace gallery
