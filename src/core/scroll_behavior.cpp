@@ -9,30 +9,19 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QScroller>
 #include <QTextEdit>
 
 namespace ostrivane {
 
-namespace {
-
-const char* const kGrabbed = "ostrivaneDragScroll";
-
-QAbstractScrollArea* scrolledAncestor(QWidget* widget)
+AppScrollBehavior::AppScrollBehavior(QObject* parent) : QObject(parent)
 {
-    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
-            if (area->viewport() && area->viewport()->property(kGrabbed).toBool())
-                return area;
-    }
-    return nullptr;
+    m_holdTimer.setSingleShot(true);
+    m_holdTimer.setInterval(kPressDelayMs);
+    connect(&m_holdTimer, &QTimer::timeout, this, &AppScrollBehavior::deliverPress);
 }
-
-} // namespace
-
-AppScrollBehavior::AppScrollBehavior(QObject* parent) : QObject(parent) {}
 
 AppScrollBehavior::~AppScrollBehavior()
 {
@@ -44,10 +33,6 @@ void AppScrollBehavior::install()
 {
     qApp->removeEventFilter(this);
     qApp->installEventFilter(this);
-    // Areas that exist already were polished before we listened.
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
-            grab(area);
 }
 
 bool AppScrollBehavior::dragScrolls(const QAbstractScrollArea* area)
@@ -72,50 +57,107 @@ bool AppScrollBehavior::keepsItsDrag(const QWidget* widget)
 {
     if (!widget)
         return false;
-    if (qobject_cast<const QScrollBar*>(widget))
-        return false; // a scroll bar scrolls anyway
     return qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QLineEdit*>(widget)
         || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
         || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
         || widget->acceptDrops();
 }
 
-void AppScrollBehavior::grab(QAbstractScrollArea* area)
+QAbstractScrollArea* AppScrollBehavior::scrollingAncestor(QWidget* widget) const
 {
-    QWidget* viewport = area->viewport();
-    if (!viewport || viewport->property(kGrabbed).toBool() || !dragScrolls(area))
+    // The innermost scroll area whose viewport holds the widget; a control on the way that
+    // drags on its own keeps the press.
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (keepsItsDrag(w))
+            return nullptr;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w->parentWidget()); area && area->viewport() == w)
+            return dragScrolls(area) ? area : nullptr;
+    }
+    return nullptr;
+}
+
+void AppScrollBehavior::deliverPress()
+{
+    m_holdTimer.stop();
+    if (!m_press || m_delivered || !m_target)
         return;
-    QScroller::grabGesture(viewport, QScroller::LeftMouseButtonGesture);
-    viewport->setProperty(kGrabbed, true);
+    m_delivered = true;
+    m_replaying = true;
+    QCoreApplication::sendEvent(m_target, m_press.get());
+    m_replaying = false;
+}
+
+void AppScrollBehavior::reset()
+{
+    m_holdTimer.stop();
+    m_press.reset();
+    m_area.clear();
+    m_target.clear();
+    m_scrolling = false;
+    m_delivered = false;
 }
 
 bool AppScrollBehavior::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_replaying || !watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
-    case QEvent::Polish:
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(watched))
-            grab(area);
-        break;
-    case QEvent::Enter:
-        // The gesture is decided before any filter sees the press, so it must step aside
-        // as soon as the pointer is over a control that drags on its own.
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && keepsItsDrag(widget)) {
-            if (QAbstractScrollArea* area = scrolledAncestor(widget)) {
-                QScroller::ungrabGesture(area->viewport());
-                m_released = area->viewport();
-            }
-        }
-        break;
-    case QEvent::Leave:
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && m_released && keepsItsDrag(widget)) {
-            QScroller::grabGesture(m_released, QScroller::LeftMouseButtonGesture);
-            m_released.clear();
-        }
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || m_press)
+            return false;
+        QAbstractScrollArea* area = scrollingAncestor(widget);
+        if (!area)
+            return false;
+        m_area = area;
+        m_target = widget;
+        m_press.reset(static_cast<QMouseEvent*>(mouse->clone()));
+        m_pressGlobal = mouse->globalPosition().toPoint();
+        m_startH = area->horizontalScrollBar()->value();
+        m_startV = area->verticalScrollBar()->value();
+        m_holdTimer.start();
+        return true;
     }
-    return QObject::eventFilter(watched, event);
+    case QEvent::MouseMove: {
+        if (!m_press || widget != m_target || m_delivered)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            reset();
+            return false;
+        }
+        QPoint delta = mouse->globalPosition().toPoint() - m_pressGlobal;
+        if (!m_scrolling && delta.manhattanLength() < QApplication::startDragDistance())
+            return true;
+        m_scrolling = true;
+        m_holdTimer.stop();
+        if (m_area) {
+            if (m_area->isRightToLeft())
+                delta.rx() = -delta.x();
+            m_area->horizontalScrollBar()->setValue(m_startH - delta.x());
+            m_area->verticalScrollBar()->setValue(m_startV - delta.y());
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click: the content must see it before the double click.
+        if (m_press && widget == m_target && !m_delivered && !m_scrolling)
+            deliverPress();
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!m_press || mouse->button() != Qt::LeftButton || widget != m_target)
+            return false;
+        const bool scrolled = m_scrolling;
+        if (!scrolled)
+            deliverPress(); // a click: the press first, then this release
+        reset();
+        return scrolled;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace ostrivane

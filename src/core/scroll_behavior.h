@@ -2,16 +2,25 @@
 
 // AppScrollBehavior: content scrolls by dragging with the mouse as well as by touch.
 //
-// Installed once on the application, it gives every scroll area's viewport a left-button
-// drag gesture when the area is polished. Areas where a mouse drag already means something
-// else keep it: text views (selecting text), item views that drag items or select a range
-// by dragging (rubber band), and sliders and text fields inside a scrolled area (the gesture
-// steps aside while the pointer is over them). A plain click still reaches the clicked item.
+// Installed once on the application. A left-button press inside a scroll area's viewport is
+// held back until it is clear what the user does: a move beyond the drag distance scrolls the
+// area (the press never reaches the content), a release first delivers the press and then the
+// release (a click still selects a row or presses a button), and holding still for a moment
+// delivers the press so that the content's own drag can start.
+//
+// Areas where a mouse drag already means something else keep it: text views (selecting text),
+// item views that drag items or select a range by dragging (rubber band), and controls inside
+// a scrolled area that drag on their own (sliders, text fields, spin boxes, drop targets).
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 class QAbstractScrollArea;
+class QMouseEvent;
 class QWidget;
 
 namespace ostrivane {
@@ -19,6 +28,9 @@ namespace ostrivane {
 class AppScrollBehavior : public QObject {
     Q_OBJECT
 public:
+    // How long a still press waits before it goes to the content.
+    static constexpr int kPressDelayMs = 250;
+
     explicit AppScrollBehavior(QObject* parent = nullptr);
     ~AppScrollBehavior() override;
 
@@ -34,8 +46,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void grab(QAbstractScrollArea* area);
-    QPointer<QWidget> m_released;  // a viewport whose gesture steps aside for a child
+    QAbstractScrollArea* scrollingAncestor(QWidget* widget) const;
+    void deliverPress();
+    void reset();
+
+    QPointer<QAbstractScrollArea> m_area;
+    QPointer<QWidget> m_target;           // where the press went
+    std::unique_ptr<QMouseEvent> m_press; // held back, until delivered
+    QPoint m_pressGlobal;
+    int m_startH = 0;
+    int m_startV = 0;
+    bool m_scrolling = false;
+    bool m_delivered = false;
+    bool m_replaying = false;
+    QTimer m_holdTimer;
 };
 
 } // namespace ostrivane

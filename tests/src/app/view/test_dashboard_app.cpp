@@ -27,6 +27,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -87,14 +91,15 @@ QMap<QString, QPair<qint64, QDateTime>> snapshot(const QString& dir)
     return out;
 }
 
+// A pointer moving on the screen: positions are fixed globally, so content that scrolls
+// under the pointer sees them shift as a real mouse would give them.
 void dragVertically(QWidget* target, QPoint from, int dy)
 {
+    const QPoint start = target->mapToGlobal(from);
     QTest::mousePress(target, Qt::LeftButton, {}, from);
-    for (int i = 1; i <= 10; ++i) {
-        QTest::qWait(10);
-        QTest::mouseMove(target, from + QPoint(0, dy * i / 10));
-    }
-    QTest::mouseRelease(target, Qt::LeftButton, {}, from + QPoint(0, dy));
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(target, target->mapFromGlobal(start + QPoint(0, dy * i / 10)));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, target->mapFromGlobal(start + QPoint(0, dy)));
 }
 
 } // namespace
@@ -217,6 +222,7 @@ private slots:
         for (int i = 0; i < 200; ++i)
             list->addItem(QString("item %1").arg(i));
         list->setGeometry(0, 0, 200, 200);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         table->setGeometry(210, 0, 300, 200);
         text->setGeometry(520, 0, 200, 200);
         window.resize(730, 210);
@@ -231,21 +237,62 @@ private slots:
         table->setDragEnabled(true);
         QVERIFY(!AppScrollBehavior::dragScrolls(table));  // a drag moves items
 
+        // A drag scrolls the list and selects nothing on the way.
+        list->setCurrentItem(nullptr);
         dragVertically(list->viewport(), QPoint(100, 180), -150);
-        QTRY_VERIFY_WITH_TIMEOUT(list->verticalScrollBar()->value() > 0, 3000);
+        QCOMPARE(list->verticalScrollBar()->value(), 150); // the content follows the pointer
+        QCOMPARE(list->currentRow(), -1);
+        QVERIFY(list->selectedItems().isEmpty());
 
-        // A click on a row of a view that scrolls by dragging still selects it.
-        auto* plain = new QListWidget(&window);
-        for (int i = 0; i < 50; ++i)
-            plain->addItem(QString("row %1").arg(i));
-        plain->setGeometry(0, 0, 200, 200);
-        plain->show();
-        plain->raise();
-        QCoreApplication::processEvents();
-        QVERIFY(AppScrollBehavior::dragScrolls(plain));
-        const QRect third = plain->visualItemRect(plain->item(2));
-        QTest::mouseClick(plain->viewport(), Qt::LeftButton, {}, third.center());
-        QTRY_COMPARE_WITH_TIMEOUT(plain->currentRow(), 2, 2000);
+        // A click on a row still selects it, at once.
+        const QPoint at(100, 100);
+        const int row = list->row(list->itemAt(at));
+        QVERIFY(row > 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(list->verticalScrollBar()->value(), 150);
+
+        // A click on a table row in the default selection mode, which keeps its own drag.
+        auto* rows = new QTableWidget(20, 2, &window);
+        rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+        rows->setGeometry(210, 0, 300, 200);
+        rows->show();
+        rows->raise();
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+        QCOMPARE(rows->currentRow(), 1);
+        QVERIFY(rows->selectionModel()->isRowSelected(1, {}));
+    }
+
+    void sliderInsideAScrolledPageKeepsItsDrag()
+    {
+        AppScrollBehavior behavior;
+        behavior.install();
+        QScrollArea area;
+        auto* content = new QWidget;
+        content->setFixedSize(300, 1000);
+        auto* slider = new QSlider(Qt::Vertical, content);
+        slider->setGeometry(20, 20, 30, 200);
+        slider->setRange(0, 100);
+        area.setWidget(content);
+        area.resize(300, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Vertical;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->value();
+        const QPoint thumb = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+        const int before = slider->value();
+        dragVertically(slider, thumb, 120);
+        QVERIFY(slider->value() != before);
+        QCOMPARE(area.verticalScrollBar()->value(), 0);
+
+        // The page itself scrolls when dragged where nothing else drags.
+        dragVertically(content, QPoint(200, 250), -100);
+        QCOMPARE(area.verticalScrollBar()->value(), 100);
     }
 
     void toastServiceSaysItCannotShowYet()
