@@ -25,6 +25,7 @@
 #include <QtGlobal>
 
 #include <cstdio>
+#include <exception>
 
 namespace ostrivane {
 
@@ -80,14 +81,20 @@ int appMain(host::HostContext& context)
     localization->init(QLocale::system().name());
     l10n::Localization::setCurrent(localization);
 
-    // 3. The services. A box that cannot be opened ends the start here, before any page.
-    try {
-        initDependencies();
-    } catch (const StoreOpenError& error) {
-        reportStartupFailure(error.userMessage());
+    // 3. The services. A failed step (a box held by another instance, a damaged box) ends the
+    // start here, before any page, having written nothing.
+    const auto fail = [](const QString& message) {
+        reportStartupFailure(message);
         serviceLocator().reset();
         l10n::Localization::setCurrent(nullptr);
         return kStartupFailureStatus;
+    };
+    try {
+        initDependencies();
+    } catch (const StoreOpenError& error) {
+        return fail(error.userMessage());
+    } catch (const std::exception& error) {
+        return fail(QString::fromLocal8Bit(error.what()));
     }
     // The registry goes before the application object does, the last registered first, so
     // the box closes cleanly.
