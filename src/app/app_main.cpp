@@ -13,8 +13,10 @@
 #include "service/toast_service.h"
 
 #include <l10n/localization.h>
+#include <material/material_style.h>
 #include <material/theme_host.h>
 
+#include <QApplication>
 #include <QDebug>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -105,6 +107,9 @@ int appMain(host::HostContext& context)
     registerFontLicence();
 
     // 6, 7. The root view with the compiled tables and the chosen locale.
+    // One style for every stock widget, installed once: it reads the current theme at paint
+    // time, so theme changes never re-polish the widgets.
+    QApplication::setStyle(new material::MaterialStyle);
     auto* scroll = new AppScrollBehavior(engineView);
     scroll->install();
     material::ThemeHost::instance().watchSystemBrightness();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
 #include <QDebug>
 
@@ -20,13 +21,14 @@ constexpr std::array kInterfaceFiles{
 struct ScriptFiles {
     Script script;
     std::array<const char*, 2> files; // nullptr where a script has one file only
+    const char* family;               // the face used for this script
 };
 
 constexpr std::array kScriptFiles{
-    ScriptFiles{Script::Arabic, {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Medium.ttf"}},
-    ScriptFiles{Script::Devanagari, {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Medium.ttf"}},
-    ScriptFiles{Script::Bengali, {"NotoSansBengali-Regular.ttf", "NotoSansBengali-Medium.ttf"}},
-    ScriptFiles{Script::Cjk, {"NotoSansCJK-Regular.ttc", nullptr}},
+    ScriptFiles{Script::Arabic, {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Medium.ttf"}, "Noto Sans Arabic"},
+    ScriptFiles{Script::Devanagari, {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Medium.ttf"}, "Noto Sans Devanagari"},
+    ScriptFiles{Script::Bengali, {"NotoSansBengali-Regular.ttf", "NotoSansBengali-Medium.ttf"}, "Noto Sans Bengali"},
+    ScriptFiles{Script::Cjk, {"NotoSansCJK-Regular.ttc", nullptr}, "Noto Sans CJK SC"},
 };
 
 struct State {
@@ -114,8 +116,14 @@ bool ensureScriptFont(Script script)
         if (kScriptFiles[i].script != script)
             continue;
         int& done = state().script[i];
-        if (done == 0)
+        if (done == 0) {
             done = loadFiles(kScriptFiles[i].files) ? 1 : -1;
+            // The interface family lacks these scripts; name the script's face as its first
+            // fallback so that shaping does not depend on what the system happens to have
+            // (and Chinese gets the Simplified face of the CJK collection).
+            if (done == 1)
+                QFont::insertSubstitution(QStringLiteral("Noto Sans"), QString::fromLatin1(kScriptFiles[i].family));
+        }
         return done == 1;
     }
     return false;
