@@ -4,7 +4,7 @@
 
 #include <material/material_style.h>
 #include <material/theme_host.h>
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <motion/motion.h>
 
@@ -62,12 +62,12 @@ QWidget* buildWindow()
     return root;
 }
 
-material::ThemeSpec specFor(bool dark)
+material::ThemeRecipe recipeFor(bool dark)
 {
-    material::ThemeSpec spec;
-    spec.brightness = dark ? material::Brightness::dark : material::Brightness::light;
-    spec.colors = gallery::seededRoles(0xFF2E7D32, spec.brightness);
-    return spec;
+    material::ThemeRecipe recipe;
+    recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+    recipe.colors = gallery::seededRoles(0xFF2E7D32, recipe.brightness);
+    return recipe;
 }
 
 void BM_BuildApplyRepaint(benchmark::State& state)
@@ -75,10 +75,10 @@ void BM_BuildApplyRepaint(benchmark::State& state)
     std::unique_ptr<QWidget> window(buildWindow());
     window->show();
     QApplication::processEvents();
-    const material::ThemeSpec specs[2] = {specFor(false), specFor(true)};
+    const material::ThemeRecipe recipes[2] = {recipeFor(false), recipeFor(true)};
     int i = 0;
     for (auto _ : state) {
-        material::ThemeHost::instance().apply(material::buildTheme(specs[i++ % 2]));
+        material::ThemeHost::instance().apply(material::buildTheme(recipes[i++ % 2]));
         window->repaint();
     }
     state.SetLabel(std::to_string(kWidgets) + " widgets");
@@ -89,9 +89,9 @@ BENCHMARK(BM_BuildApplyRepaint)->Unit(benchmark::kMillisecond);
 // with the layouts it triggers), and the repaint.
 void BM_BuildThemeOnly(benchmark::State& state)
 {
-    const material::ThemeSpec spec = specFor(true);
+    const material::ThemeRecipe recipe = recipeFor(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(material::buildTheme(spec));
+        benchmark::DoNotOptimize(material::buildTheme(recipe));
 }
 BENCHMARK(BM_BuildThemeOnly)->Unit(benchmark::kMillisecond);
 
@@ -101,8 +101,8 @@ void BM_ApplyOnly(benchmark::State& state)
     window->show();
     QApplication::processEvents();
     const std::shared_ptr<const material::Theme> themes[2] = {
-        std::make_shared<const material::Theme>(material::buildTheme(specFor(false))),
-        std::make_shared<const material::Theme>(material::buildTheme(specFor(true)))};
+        std::make_shared<const material::Theme>(material::buildTheme(recipeFor(false))),
+        std::make_shared<const material::Theme>(material::buildTheme(recipeFor(true)))};
     int i = 0;
     for (auto _ : state) {
         material::ThemeHost::instance().apply(themes[i++ % 2]);

@@ -3,7 +3,7 @@
 #include "seeded_roles.h"
 
 #include <material/theme_host.h>
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 namespace gallery {
 namespace {
@@ -33,11 +33,11 @@ QList<Look> looks()
 material::Theme themeFor(const Look& look)
 {
     const auto b = look.dark ? material::Brightness::dark : material::Brightness::light;
-    material::ThemeSpec spec;
-    spec.brightness = b;
-    spec.useMaterial3 = look.useMaterial3;
-    spec.colors = look.scheme == 0 ? material::baselineColorRoles(b) : seededRoles(0xFF2E7D32, b);
-    return material::buildTheme(spec);
+    material::ThemeRecipe recipe;
+    recipe.brightness = b;
+    recipe.useMaterial3 = look.useMaterial3;
+    recipe.colors = look.scheme == 0 ? material::baselineColorRoles(b) : seededRoles(0xFF2E7D32, b);
+    return material::buildTheme(recipe);
 }
 
 void applyLook(const Look& look)

@@ -3,7 +3,7 @@
 #include <colour/hct.h>
 #include <colour/tonal_palette.h>
 
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <cmath>
 
@@ -58,11 +58,11 @@ material::ColorRoles seededRoles(QRgb seed, Brightness brightness)
 
 material::Theme seededTheme(QRgb seed, Brightness brightness, bool useMaterial3)
 {
-    material::ThemeSpec spec;
-    spec.brightness = brightness;
-    spec.useMaterial3 = useMaterial3;
-    spec.colors = seededRoles(seed, brightness);
-    return material::buildTheme(spec);
+    material::ThemeRecipe recipe;
+    recipe.brightness = brightness;
+    recipe.useMaterial3 = useMaterial3;
+    recipe.colors = seededRoles(seed, brightness);
+    return material::buildTheme(recipe);
 }
 
 } // namespace gallery

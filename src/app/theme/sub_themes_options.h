@@ -3,7 +3,7 @@
 // The component options the scheme builders hand the theme layer while component sub-themes
 // are on: which setting feeds which option, per brightness.
 
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <optional>
 

@@ -180,18 +180,18 @@ material::Theme themeData(const ThemeController& c, Brightness b)
     const material::SchemeThemeDescription description = quilloColorSchemeBase(c, b);
     const scheme::ColorScheme colours = material::toColorScheme(description);
 
-    material::ThemeSpec spec;
-    spec.brightness = b;
-    spec.useMaterial3 = c.useMaterial3();
-    spec.colors = material::colorRolesOf(colours);
-    spec.density = description.density;
-    spec.tapTargetSize = description.tapTargetSize;
-    spec.platform = description.platform;
-    spec.isWeb = description.isWeb;
-    spec.fontFamily = description.fontFamily;
-    spec.ownTextThemes = description.ownTextThemes;
-    setExtensions(spec.extensions, tintOf(colours), b);
-    return material::buildTheme(spec).withDrawerWidth(304);
+    material::ThemeRecipe recipe;
+    recipe.brightness = b;
+    recipe.useMaterial3 = c.useMaterial3();
+    recipe.colors = material::colorRolesOf(colours);
+    recipe.density = description.density;
+    recipe.tapTargetSize = description.tapTargetSize;
+    recipe.platform = description.platform;
+    recipe.isWeb = description.isWeb;
+    recipe.fontFamily = description.fontFamily;
+    recipe.ownTextThemes = description.ownTextThemes;
+    setExtensions(recipe.extensions, tintOf(colours), b);
+    return material::buildTheme(recipe).withDrawerWidth(304);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <material/theme_defaults.h>
 #include <material/theme_host.h>
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <cmath>
 #include <vector>
@@ -12,9 +12,9 @@ using namespace material;
 
 namespace {
 
-ThemeSpec baseSpec(bool m3, Brightness b = Brightness::light)
+ThemeRecipe baseRecipe(bool m3, Brightness b = Brightness::light)
 {
-    ThemeSpec s;
+    ThemeRecipe s;
     s.brightness = b;
     s.useMaterial3 = m3;
     s.colors = baselineColorRoles(b);
@@ -303,7 +303,7 @@ private slots:
         QFETCH(bool, m3);
         QFETCH(QString, field);
         QFETCH(double, expected);
-        const Theme t = buildTheme(baseSpec(m3));
+        const Theme t = buildTheme(baseRecipe(m3));
         const std::map<QString, double> values = {
             {"filledButton.height", t.filledButton.height},
             {"filledButton.radius", t.filledButton.radius},
@@ -334,7 +334,7 @@ private slots:
     void componentColoursComeFromTheirRoles()
     {
         const ColorRoles roles = baselineColorRoles(Brightness::light);
-        const Theme t = buildTheme(baseSpec(true));
+        const Theme t = buildTheme(baseRecipe(true));
         QCOMPARE(t.filledButton.container, roles(Role::primary));
         QCOMPARE(t.filledButton.content, roles(Role::onPrimary));
         QCOMPARE(t.tonalButton.container, roles(Role::secondaryContainer));
@@ -346,7 +346,7 @@ private slots:
         QCOMPARE(t.filledButton.disabledContainer.alpha(), qRound(0.12 * 255));
         QCOMPARE(t.filledButton.disabledContent.alpha(), qRound(0.38 * 255));
 
-        const Theme m2 = buildTheme(baseSpec(false));
+        const Theme m2 = buildTheme(baseRecipe(false));
         QCOMPARE(m2.fab.container, roles(Role::secondary));
         QCOMPARE(m2.checkbox.fill, roles(Role::secondary));
         QCOMPARE(m2.card.colour, roles(Role::surface));
@@ -371,7 +371,7 @@ private slots:
         QFETCH(bool, m3);
         QFETCH(bool, dark);
         QFETCH(bool, sub);
-        ThemeSpec s = baseSpec(m3, dark ? Brightness::dark : Brightness::light);
+        ThemeRecipe s = baseRecipe(m3, dark ? Brightness::dark : Brightness::light);
         if (sub)
             s.subThemes = SubThemesOptions{};
         const Theme t = buildTheme(s);
@@ -396,7 +396,7 @@ private slots:
 
     void optionsOverrideDefaultsOnlyWithSubThemes()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         SubThemesOptions o;
         o.cardRadius = 20;
         o.filledButtonSchemeColor = Role::tertiary;
@@ -417,7 +417,7 @@ private slots:
 
     void defaultRadiusAppliesWhereNoComponentRadiusIsSet()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         SubThemesOptions o;
         o.defaultRadius = 6;
         o.dialogRadius = 10;
@@ -440,7 +440,7 @@ private slots:
 
     void damagedValuesFallBackOrAreClamped()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         SubThemesOptions o;
         o.cardRadius = kNaN;
         o.dialogRadius = -3;
@@ -469,7 +469,7 @@ private slots:
 
     void withDrawerWidthKeepsOnlyTheWidth()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         SubThemesOptions o;
         o.drawerRadius = 3;
         o.drawerWidth = 280;
@@ -484,7 +484,7 @@ private slots:
 
     void fontFamilyComesFirstOnlyWhenGiven()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         QVERIFY(!buildTheme(s).textTheme.bodyMedium.font.families().contains("Noto Sans"));
         s.fontFamily = QStringLiteral("Noto Sans");
         s.ownTextThemes = true;
@@ -497,7 +497,7 @@ private slots:
 
     void splashFollowsTheAdaptiveChoice()
     {
-        ThemeSpec s = baseSpec(true);
+        ThemeRecipe s = baseRecipe(true);
         QCOMPARE(buildTheme(s).splash, SplashKind::inkRipple);
         SubThemesOptions o;
         o.splashType = SplashKind::instantSplash;

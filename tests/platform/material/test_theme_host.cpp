@@ -1,7 +1,7 @@
 #include "support/test_main.h"
 
 #include <material/theme_host.h>
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +17,7 @@ namespace {
 
 Theme themeOf(Brightness b, const QString& family = QString())
 {
-    ThemeSpec s;
+    ThemeRecipe s;
     s.brightness = b;
     s.colors = baselineColorRoles(b);
     if (!family.isEmpty())

@@ -4,7 +4,7 @@
 // described (a built-in scheme or a colour set with blends, swaps and seeding) rather than
 // resolved. toColorScheme() runs the scheme pipeline; toTheme() makes the whole theme.
 
-#include <material/theme_spec.h>
+#include <material/theme_recipe.h>
 
 #include <scheme/color_scheme.h>
 #include <scheme/scheme_description.h>

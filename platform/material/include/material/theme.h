@@ -1,7 +1,7 @@
 #pragma once
 
 // The theme every component and page paints from: one immutable snapshot per brightness,
-// fully resolved (no optional left), built by material::buildTheme (theme_spec.h) and handed
+// fully resolved (no optional left), built by material::buildTheme (theme_recipe.h) and handed
 // out by ThemeHost. Values are logical pixels, colours are final (alpha included), durations
 // are milliseconds. Defaults come from one table, material/theme_defaults.h.
 

@@ -27,26 +27,26 @@ Theme toTheme(const SchemeThemeDescription& d, const scheme::ThemeColors& colour
     const bool m3 = d.useMaterial3();
     const bool dark = d.brightness() == Brightness::dark;
 
-    ThemeSpec spec;
-    spec.brightness = d.brightness();
-    spec.useMaterial3 = m3;
-    spec.colors = colorRolesOf(colours.scheme);
-    spec.scaffoldBackground = QColor::fromRgba(colours.scaffoldBackground);
-    spec.dialogBackground = QColor::fromRgba(colours.dialogBackground);
-    spec.appBarColour = QColor::fromRgba(colours.appBarColor);
-    spec.fontFamily = d.fontFamily;
-    spec.ownTextThemes = d.ownTextThemes;
-    spec.density = d.density;
-    spec.tapTargetSize = d.tapTargetSize;
-    spec.platform = d.platform;
-    spec.isWeb = d.isWeb;
-    spec.applyThemeToAllCupertino = d.applyThemeToAllCupertino;
-    spec.subThemes = d.subThemes;
-    spec.extensions = d.extensions;
+    ThemeRecipe recipe;
+    recipe.brightness = d.brightness();
+    recipe.useMaterial3 = m3;
+    recipe.colors = colorRolesOf(colours.scheme);
+    recipe.scaffoldBackground = QColor::fromRgba(colours.scaffoldBackground);
+    recipe.dialogBackground = QColor::fromRgba(colours.dialogBackground);
+    recipe.appBarColour = QColor::fromRgba(colours.appBarColor);
+    recipe.fontFamily = d.fontFamily;
+    recipe.ownTextThemes = d.ownTextThemes;
+    recipe.density = d.density;
+    recipe.tapTargetSize = d.tapTargetSize;
+    recipe.platform = d.platform;
+    recipe.isWeb = d.isWeb;
+    recipe.applyThemeToAllCupertino = d.applyThemeToAllCupertino;
+    recipe.subThemes = d.subThemes;
+    recipe.extensions = d.extensions;
 
-    SchemeLevelOptions& sl = spec.schemeLevel;
+    SchemeLevelOptions& sl = recipe.schemeLevel;
     if (d.appBarStyle) {
-        const ColorRoles& r = spec.colors;
+        const ColorRoles& r = recipe.colors;
         switch (*d.appBarStyle) {
         case scheme::QuilloAppBarStyle::primary: sl.appBarBackground = r(Role::primary); break;
         case scheme::QuilloAppBarStyle::material:
@@ -54,8 +54,8 @@ Theme toTheme(const SchemeThemeDescription& d, const scheme::ThemeColors& colour
             break;
         case scheme::QuilloAppBarStyle::surface: sl.appBarBackground = r(Role::surface); break;
         case scheme::QuilloAppBarStyle::background: sl.appBarBackground = r(Role::surfaceContainerLow); break;
-        case scheme::QuilloAppBarStyle::scaffoldBackground: sl.appBarBackground = *spec.scaffoldBackground; break;
-        case scheme::QuilloAppBarStyle::custom: sl.appBarBackground = spec.appBarColour; break;
+        case scheme::QuilloAppBarStyle::scaffoldBackground: sl.appBarBackground = *recipe.scaffoldBackground; break;
+        case scheme::QuilloAppBarStyle::custom: sl.appBarBackground = recipe.appBarColour; break;
         }
     }
     sl.appBarOpacity = d.appBarOpacity;
@@ -64,7 +64,7 @@ Theme toTheme(const SchemeThemeDescription& d, const scheme::ThemeColors& colour
     sl.bottomAppBarElevation = d.bottomAppBarElevation;
     sl.tabBarStyle = d.tabBarStyle;
     sl.tooltipsMatchBackground = d.tooltipsMatchBackground;
-    return buildTheme(spec);
+    return buildTheme(recipe);
 }
 
 } // namespace material

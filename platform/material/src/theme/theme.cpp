@@ -1,5 +1,5 @@
 #include "material/theme.h"
-#include "material/theme_spec.h"
+#include "material/theme_recipe.h"
 #include "theme_parts.h"
 
 #include <QDebug>

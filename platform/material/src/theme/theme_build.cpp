@@ -1,5 +1,5 @@
 #include "material/theme_defaults.h"
-#include "material/theme_spec.h"
+#include "material/theme_recipe.h"
 #include "theme_parts.h"
 
 #include <algorithm>
@@ -40,15 +40,15 @@ using detail::withOpacity;
 // Resolution context: the scheme, the defaults for the M3 flag, the options (none when
 // sub-themes are off) and the platform.
 struct Ctx {
-    const ThemeSpec& spec;
+    const ThemeRecipe& recipe;
     const ComponentDefaults& d;
     const SubThemesOptions& o;
     bool sub;  // component sub-themes on
     bool m3;
     bool dark;
 
-    QColor role(Role r) const { return spec.colors(r); }
-    QColor role(const OptRole& r, Role fallback) const { return spec.colors(r.value_or(fallback)); }
+    QColor role(Role r) const { return recipe.colors(r); }
+    QColor role(const OptRole& r, Role fallback) const { return recipe.colors(r.value_or(fallback)); }
     QColor tone(const RoleTone& t) const { return withOpacity(role(t.role), t.opacity); }
 
     // An option read only while sub-themes are on.
@@ -68,7 +68,7 @@ struct Ctx {
     }
     bool applies(const std::optional<AdaptiveConfig>& cfg) const
     {
-        return sub && cfg && cfg->appliesTo(spec.platform, cfg->isWebOverride.value_or(spec.isWeb));
+        return sub && cfg && cfg->appliesTo(recipe.platform, cfg->isWebOverride.value_or(recipe.isWeb));
     }
     // The radius every component falls back to before its own token default.
     OptReal globalRadius() const
@@ -470,7 +470,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
     {   // tooltip
         TooltipTheme& tp = t.tooltip;
         const OptRole role = c.r(o.tooltipSchemeColor);
-        const bool match = c.spec.schemeLevel.tooltipsMatchBackground;
+        const bool match = c.recipe.schemeLevel.tooltipsMatchBackground;
         QColor bg = role ? c.role(*role)
                     : match ? c.role(Role::surfaceContainer)
                     : c.role(d.tooltipBackground.role);
@@ -492,7 +492,7 @@ void buildSurfaces(Theme& t, const Ctx& c)
     }
     {   // dialog and pickers
         DialogTheme& g = t.dialog;
-        g.background = c.spec.dialogBackground ? *c.spec.dialogBackground
+        g.background = c.recipe.dialogBackground ? *c.recipe.dialogBackground
                                                : c.role(c.r(o.dialogBackgroundSchemeColor), d.dialogColour);
         if (c.r(o.dialogBackgroundSchemeColor))
             g.background = c.role(*o.dialogBackgroundSchemeColor);
@@ -568,7 +568,7 @@ void buildBars(Theme& t, const Ctx& c)
 {
     const auto& o = c.o;
     const auto& d = c.d;
-    const auto& sl = c.spec.schemeLevel;
+    const auto& sl = c.recipe.schemeLevel;
     const QColor tint = d.elevationTint ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
     const QColor elevationTint = c.applies(o.adaptiveRemoveElevationTint) ? QColor(Qt::transparent) : tint;
     const QColor shadow = c.role(Role::shadow);
@@ -626,7 +626,7 @@ void buildBars(Theme& t, const Ctx& c)
         const bool onAppBar = style == scheme::QuilloTabBarStyle::forAppBar;
         QColor label = c.role(Role::primary);
         QColor unselected = c.role(Role::onSurfaceVariant);
-        if (onAppBar && !c.m3 && !c.dark && !c.spec.schemeLevel.appBarBackground) {
+        if (onAppBar && !c.m3 && !c.dark && !c.recipe.schemeLevel.appBarBackground) {
             label = c.role(Role::onPrimary);
             unselected = withOpacity(c.role(Role::onPrimary), 0.7);
         } else if (onAppBar && t.appBar.foreground.isValid() && c.sub) {
@@ -650,7 +650,7 @@ void buildBars(Theme& t, const Ctx& c)
         b.labelStyle = recoloured(t.textTheme.titleSmall, b.label);
     }
     {   // drawers
-        t.drawer = detail::defaultDrawer(c.spec.colors, c.m3);
+        t.drawer = detail::defaultDrawer(c.recipe.colors, c.m3);
         DrawerTheme& w = t.drawer;
         if (c.r(o.drawerBackgroundSchemeColor))
             w.background = c.role(*o.drawerBackgroundSchemeColor);
@@ -848,21 +848,21 @@ SplashKind splashFor(const Ctx& c)
 
 } // namespace
 
-Theme buildTheme(const ThemeSpec& spec)
+Theme buildTheme(const ThemeRecipe& recipe)
 {
     static const SubThemesOptions noOptions{};
-    const bool m3 = spec.useMaterial3;
-    const Ctx c{spec, componentDefaults(m3), spec.subThemes ? *spec.subThemes : noOptions,
-                spec.subThemes.has_value(), m3, spec.brightness == Brightness::dark};
+    const bool m3 = recipe.useMaterial3;
+    const Ctx c{recipe, componentDefaults(m3), recipe.subThemes ? *recipe.subThemes : noOptions,
+                recipe.subThemes.has_value(), m3, recipe.brightness == Brightness::dark};
 
     Theme t;
-    t.brightness = spec.brightness;
+    t.brightness = recipe.brightness;
     t.useMaterial3 = m3;
-    t.colors = spec.colors;
-    t.scaffoldBackground = spec.scaffoldBackground.value_or(c.role(Role::surface));
+    t.colors = recipe.colors;
+    t.scaffoldBackground = recipe.scaffoldBackground.value_or(c.role(Role::surface));
     if (c.sub && c.o.scaffoldBackgroundSchemeColor)
         t.scaffoldBackground = c.role(*c.o.scaffoldBackgroundSchemeColor);
-    t.dialogBackground = spec.dialogBackground.value_or(c.role(c.d.dialogColour));
+    t.dialogBackground = recipe.dialogBackground.value_or(c.role(c.d.dialogColour));
     t.canvas = c.role(Role::surface);
     t.disabledColour = withOpacity(c.role(Role::onSurface), 0.38);
     const QColor interaction = (c.sub && c.o.interactionEffects) ? c.role(Role::primary) : c.role(Role::onSurface);
@@ -871,14 +871,14 @@ Theme buildTheme(const ThemeSpec& spec)
     t.highlightColour = withOpacity(interaction, 0.10);
     t.splashColour = withOpacity(interaction, 0.12);
 
-    t.fontFamily = spec.fontFamily.value_or(QString());
-    t.hasOwnTextThemes = spec.ownTextThemes;
-    QStringList families = platformFontFamilies(spec.platform);
-    if (spec.fontFamily && !spec.fontFamily->isEmpty())
-        families.prepend(*spec.fontFamily);
+    t.fontFamily = recipe.fontFamily.value_or(QString());
+    t.hasOwnTextThemes = recipe.ownTextThemes;
+    QStringList families = platformFontFamilies(recipe.platform);
+    if (recipe.fontFamily && !recipe.fontFamily->isEmpty())
+        families.prepend(*recipe.fontFamily);
     const bool m3Type = m3 && (!c.sub || c.o.useMaterial3Typography);
-    t.textTheme = typography(m3Type, spec.brightness, families, spec.colors);
-    if (spec.ownTextThemes) {
+    t.textTheme = typography(m3Type, recipe.brightness, families, recipe.colors);
+    if (recipe.ownTextThemes) {
         // The application's own text theme sets only the weights: medium for titles and labels.
         for (TextStyle* s : {&t.textTheme.titleMedium, &t.textTheme.titleSmall, &t.textTheme.labelLarge,
                              &t.textTheme.labelMedium, &t.textTheme.labelSmall}) {
@@ -904,19 +904,19 @@ Theme buildTheme(const ThemeSpec& spec)
                          &t.primaryTextTheme.labelSmall})
         s->colour = c.role(Role::onPrimary);
 
-    t.density = {std::clamp(std::isfinite(spec.density.horizontal) ? spec.density.horizontal : 0.0, -4.0, 4.0),
-                 std::clamp(std::isfinite(spec.density.vertical) ? spec.density.vertical : 0.0, -4.0, 4.0)};
-    t.tapTargetSize = spec.tapTargetSize;
-    t.platform = spec.platform;
+    t.density = {std::clamp(std::isfinite(recipe.density.horizontal) ? recipe.density.horizontal : 0.0, -4.0, 4.0),
+                 std::clamp(std::isfinite(recipe.density.vertical) ? recipe.density.vertical : 0.0, -4.0, 4.0)};
+    t.tapTargetSize = recipe.tapTargetSize;
+    t.platform = recipe.platform;
     t.splash = splashFor(c);
-    t.applyThemeToAllCupertino = spec.applyThemeToAllCupertino;
+    t.applyThemeToAllCupertino = recipe.applyThemeToAllCupertino;
     t.defaultRadius = c.globalRadius().value_or(0);
     t.thinBorderWidth = c.len(c.o.thinBorderWidth, 1);
     t.thickBorderWidth = c.len(c.o.thickBorderWidth, 2);
     t.interactionEffects = c.sub && c.o.interactionEffects;
     t.tintedDisabledControls = c.sub && c.o.tintedDisabledControls;
     t.alignedDropdown = c.sub && c.o.alignedDropdown;
-    t.extensions = spec.extensions;
+    t.extensions = recipe.extensions;
 
     buildButtons(t, c);
     buildInputs(t, c);

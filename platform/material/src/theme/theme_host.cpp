@@ -1,5 +1,5 @@
 #include "material/theme_host.h"
-#include "material/theme_spec.h"
+#include "material/theme_recipe.h"
 #include "theme_parts.h"
 
 #include <QApplication>
@@ -264,11 +264,11 @@ ColorRoles baselineColorRoles(Brightness brightness)
 
 Theme baselineTheme(Brightness brightness)
 {
-    ThemeSpec spec;
-    spec.brightness = brightness;
-    spec.colors = baselineColorRoles(brightness);
-    spec.platform = buildPlatform();
-    return buildTheme(spec);
+    ThemeRecipe recipe;
+    recipe.brightness = brightness;
+    recipe.colors = baselineColorRoles(brightness);
+    recipe.platform = buildPlatform();
+    return buildTheme(recipe);
 }
 
 } // namespace material

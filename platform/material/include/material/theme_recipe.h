@@ -305,7 +305,7 @@ struct SchemeLevelOptions {
     bool tooltipsMatchBackground = false;
 };
 
-struct ThemeSpec {
+struct ThemeRecipe {
     Brightness brightness = Brightness::light;
     bool useMaterial3 = true;
     ColorRoles colors;                         // every role set
@@ -324,8 +324,8 @@ struct ThemeSpec {
     ThemeExtensions extensions;
 };
 
-// The theme of `spec`, every component resolved.
-Theme buildTheme(const ThemeSpec& spec);
+// The theme of `recipe`, every component resolved.
+Theme buildTheme(const ThemeRecipe& recipe);
 
 // The default text theme of a type scale (M3 2021 or M2 2018) on `families`, coloured for
 // `colors` and `brightness`.

@@ -35,7 +35,7 @@ void flatten(const QJsonObject& object, const QString& prefix, Entries& out)
 
 // The interface family first, then the script families the shipped files registered; for the
 // CJK collection only its Simplified Chinese face.
-QStringList specimenFamilies()
+QStringList sheetFamilies()
 {
     QStringList families{QString::fromLatin1(ostrivane::fonts::kInterfaceFamily)};
     for (const QString& family : ostrivane::fonts::loadedFamilies()) {
@@ -119,7 +119,7 @@ int main(int argc, char** argv)
     ostrivane::fonts::ensureFontsForLocale(locale);
     for (const auto& entry : entries)
         ostrivane::fonts::ensureFontsForText(entry.second);
-    const QStringList families = specimenFamilies();
+    const QStringList families = sheetFamilies();
 
     QList<QRawFont> rawFonts;
     for (const QString& family : families) {
