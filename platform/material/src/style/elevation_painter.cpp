@@ -1,5 +1,7 @@
 #include "material/elevation_painter.h"
 
+#include "shape_cache.h"
+
 #include <qdrawutil.h>
 #include <QHash>
 #include <QList>
@@ -235,9 +237,14 @@ void ElevationPainter::paint(QPainter* painter, const Container& c)
     paintShadow(painter, c.rect, radius, c.elevation, c.shadow, c.generation);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(tintedSurface(c.surface, c.tint, c.elevation));
-    painter->drawRoundedRect(c.rect, radius, radius);
+    const QColor surface = tintedSurface(c.surface, c.tint, c.elevation);
+    // Tag distinct from the style's own shapes.
+    constexpr int kContainerKind = 100;
+    detail::ShapeCache::paint(painter, c.rect, {kContainerKind, {radius}, {detail::keyColour(surface)}}, [&](QPainter* q) {
+        q->setPen(Qt::NoPen);
+        q->setBrush(surface);
+        q->drawRoundedRect(c.rect, radius, radius);
+    });
     painter->restore();
 }
 

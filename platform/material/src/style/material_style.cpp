@@ -5,6 +5,7 @@
 #include "material/material_icons.h"
 #include "material/state_layer.h"
 #include "material/theme_host.h"
+#include "shape_cache.h"
 #include "style_theme.h"
 
 #include <motion/motion.h>
@@ -51,6 +52,12 @@ namespace {
 using detail::ButtonKind;
 using detail::ButtonTokens;
 using detail::Tokens;
+using detail::ShapeCache;
+using detail::ShapeKey;
+using detail::keyColour;
+
+// Tags of the shapes kept by ShapeCache, one per painting routine.
+enum ShapeKind : int { kFillRounded = 1, kStrokeRounded, kField, kCheckMark, kRadioMark, kSliderThumb };
 
 constexpr char kInkName[] = "m3ink";
 constexpr double kButtonInset = 4;    // room around a button's container for its focus ring
@@ -97,6 +104,25 @@ QPainterPath roundedPath(const QRectF& r, double radius)
     radius = std::clamp(radius, 0.0, std::min(r.width(), r.height()) / 2.0);
     p.addRoundedRect(r, radius, radius);
     return p;
+}
+
+// p->fillPath(roundedPath(r, radius), c), served from the shape cache.
+void fillRounded(QPainter* p, const QRectF& r, double radius, const QColor& c)
+{
+    ShapeCache::paint(p, r, {kFillRounded, {radius}, {keyColour(c)}},
+                      [&](QPainter* q) { q->fillPath(roundedPath(r, radius), c); });
+}
+
+// An antialiased outline of roundedPath(r, radius), served from the shape cache.
+void strokeRounded(QPainter* p, const QRectF& r, double radius, const QColor& c, double width)
+{
+    const double m = width / 2 + 1;
+    ShapeCache::paint(p, r.adjusted(-m, -m, m, m), {kStrokeRounded, {radius, width, r.width(), r.height()}, {keyColour(c)}},
+                      [&](QPainter* q) {
+                          q->setPen(QPen(c, width));
+                          q->setBrush(Qt::NoBrush);
+                          q->drawPath(roundedPath(r, radius));
+                      });
 }
 
 void drawFocusRing(QPainter* p, const Tokens& t, const QPainterPath& shape)
@@ -185,38 +211,48 @@ void drawField(QPainter* p, const Tokens& t, const QRectF& rect, const QStyleOpt
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = std::clamp(f.radius, 0.0, std::min(r.width(), r.height()) / 2.0);
-    QPainterPath shape;
-    if (f.outline) {
-        shape.addRoundedRect(r, radius, radius);
-    } else {
-        // Underlined fields round their top corners only.
-        shape.moveTo(r.bottomLeft());
-        shape.lineTo(r.left(), r.top() + radius);
-        shape.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
-        shape.lineTo(r.right() - radius, r.top());
-        shape.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
-        shape.lineTo(r.bottomRight());
-        shape.closeSubpath();
-    }
+    QColor fill;
     if (f.filled) {
-        QColor fill = s.hovered ? f.hoverFill : f.fill;
+        fill = s.hovered ? f.hoverFill : f.fill;
         if (s.disabled)
             fill = alpha(t.onSurface, 0.04);
-        p->fillPath(shape, fill);
     }
     const bool hasBorder = focused ? f.focusedHasBorder : f.unfocusedHasBorder;
+    QColor colour;
+    double width = 0;
     if (hasBorder) {
-        QColor colour = s.disabled ? f.disabledBorder : fieldBorderColour(t, s, focused);
-        const double width = focused ? f.focusedBorderWidth : f.borderWidth;
-        if (f.outline) {
-            const double inset = width / 2.0;
-            p->setPen(QPen(colour, width));
-            p->setBrush(Qt::NoBrush);
-            p->drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius));
-        } else {
-            p->fillRect(QRectF(rect.left(), rect.bottom() - width, rect.width(), width), colour);
-        }
+        colour = s.disabled ? f.disabledBorder : fieldBorderColour(t, s, focused);
+        width = focused ? f.focusedBorderWidth : f.borderWidth;
     }
+    const ShapeKey key{kField, {radius, width, f.outline ? 1.0 : 0.0, f.filled ? 1.0 : 0.0, hasBorder ? 1.0 : 0.0},
+                       {keyColour(fill), keyColour(colour)}};
+    ShapeCache::paint(p, rect, key, [&](QPainter* q) {
+        QPainterPath shape;
+        if (f.outline) {
+            shape.addRoundedRect(r, radius, radius);
+        } else {
+            // Underlined fields round their top corners only.
+            shape.moveTo(r.bottomLeft());
+            shape.lineTo(r.left(), r.top() + radius);
+            shape.arcTo(QRectF(r.left(), r.top(), 2 * radius, 2 * radius), 180, -90);
+            shape.lineTo(r.right() - radius, r.top());
+            shape.arcTo(QRectF(r.right() - 2 * radius, r.top(), 2 * radius, 2 * radius), 90, -90);
+            shape.lineTo(r.bottomRight());
+            shape.closeSubpath();
+        }
+        if (f.filled)
+            q->fillPath(shape, fill);
+        if (hasBorder) {
+            if (f.outline) {
+                const double inset = width / 2.0;
+                q->setPen(QPen(colour, width));
+                q->setBrush(Qt::NoBrush);
+                q->drawPath(roundedPath(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius));
+            } else {
+                q->fillRect(QRectF(rect.left(), rect.bottom() - width, rect.width(), width), colour);
+            }
+        }
+    });
     p->restore();
 }
 
@@ -805,7 +841,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         const bool hasContainer = b.container.alpha() > 0;
         if (s.disabled) {
             if (hasContainer)
-                p->fillPath(shape, b.disabledContainer);
+                fillRounded(p, rect, b.radius, b.disabledContainer);
         } else if (hasContainer) {
             const double elevation = s.hovered && !s.pressed ? b.hoverElevation : b.elevation;
             ElevationPainter::paint(p, {rect, radius, elevation, b.container,
@@ -814,9 +850,7 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         if (b.outlineWidth > 0) {
             const double width = s.pressed ? b.pressedOutlineWidth : b.outlineWidth;
             QColor colour = s.disabled ? b.disabledOutline : (s.focused && t.useMaterial3 ? t.primary : b.outline);
-            p->setPen(QPen(colour, width));
-            p->setBrush(Qt::NoBrush);
-            p->drawPath(roundedPath(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius));
+            strokeRounded(p, rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, colour, width);
         }
         if (!s.disabled) {
             StateLayer::paint(p, shape, b.content, s);
@@ -859,28 +893,32 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
             if (const InkRipple* ink = inkOf(w))
                 ink->paint(p, circle, (on || partial) ? t.checkbox : t.onSurface);
         const QRectF box(c.x() - kCheckSize / 2 + 1, c.y() - kCheckSize / 2 + 1, kCheckSize - 2, kCheckSize - 2);
-        if (on || partial) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(active);
-            p->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 2, 2);
-            QPen mark(s.disabled ? t.surface : t.onCheckbox, 2);
-            mark.setCapStyle(Qt::SquareCap);
-            p->setPen(mark);
-            if (partial) {
-                p->drawLine(QPointF(box.left() + 3, c.y()), QPointF(box.right() - 3, c.y()));
+        const QColor markColour = s.disabled ? t.surface : t.onCheckbox;
+        const ShapeKey key{kCheckMark, {on ? 1.0 : 0.0, partial ? 1.0 : 0.0}, {keyColour(on || partial ? active : idle), keyColour(markColour)}};
+        ShapeCache::paint(p, box.adjusted(-3, -3, 3, 3), key, [&](QPainter* q) {
+            if (on || partial) {
+                q->setPen(Qt::NoPen);
+                q->setBrush(active);
+                q->drawRoundedRect(box.adjusted(-1, -1, 1, 1), 2, 2);
+                QPen mark(markColour, 2);
+                mark.setCapStyle(Qt::SquareCap);
+                q->setPen(mark);
+                if (partial) {
+                    q->drawLine(QPointF(box.left() + 3, c.y()), QPointF(box.right() - 3, c.y()));
+                } else {
+                    QPainterPath tick;
+                    tick.moveTo(box.left() + 2.5, c.y());
+                    tick.lineTo(box.left() + 6, c.y() + 3.5);
+                    tick.lineTo(box.right() - 2.5, c.y() - 4);
+                    q->setBrush(Qt::NoBrush);
+                    q->drawPath(tick);
+                }
             } else {
-                QPainterPath tick;
-                tick.moveTo(box.left() + 2.5, c.y());
-                tick.lineTo(box.left() + 6, c.y() + 3.5);
-                tick.lineTo(box.right() - 2.5, c.y() - 4);
-                p->setBrush(Qt::NoBrush);
-                p->drawPath(tick);
+                q->setPen(QPen(idle, 2));
+                q->setBrush(Qt::NoBrush);
+                q->drawRoundedRect(box, 2, 2);
             }
-        } else {
-            p->setPen(QPen(idle, 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(box, 2, 2);
-        }
+        });
         if (keyboardFocus(o, w) && !s.disabled)
             drawFocusRing(p, t, circle);
         p->restore();
@@ -899,14 +937,18 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
         if (!s.disabled)
             if (const InkRipple* ink = inkOf(w))
                 ink->paint(p, circle, on ? t.radio : t.onSurface);
-        p->setPen(QPen(colour, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawEllipse(c, kRadioSize / 2 - 1, kRadioSize / 2 - 1);
-        if (on) {
-            p->setPen(Qt::NoPen);
-            p->setBrush(colour);
-            p->drawEllipse(c, 5, 5);
-        }
+        const double ringR = kRadioSize / 2 + 1;
+        ShapeCache::paint(p, QRectF(c.x() - ringR, c.y() - ringR, 2 * ringR, 2 * ringR),
+                          {kRadioMark, {on ? 1.0 : 0.0}, {keyColour(colour)}}, [&](QPainter* q) {
+                              q->setPen(QPen(colour, 2));
+                              q->setBrush(Qt::NoBrush);
+                              q->drawEllipse(c, kRadioSize / 2 - 1, kRadioSize / 2 - 1);
+                              if (on) {
+                                  q->setPen(Qt::NoPen);
+                                  q->setBrush(colour);
+                                  q->drawEllipse(c, 5, 5);
+                              }
+                          });
         if (keyboardFocus(o, w) && !s.disabled)
             drawFocusRing(p, t, circle);
         p->restore();
@@ -1247,7 +1289,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         const double th = t.progressHeight;
         const QRectF track(r.left(), r.top() + (r.height() - th) / 2.0, r.width(), th);
         const QColor active = enabled ? t.progress : alpha(t.onSurface, stateopacity::disabledContent);
-        p->fillPath(roundedPath(track, th / 2), enabled ? t.progressTrack : alpha(t.onSurface, stateopacity::disabledContainer));
+        fillRounded(p, track, th / 2, enabled ? t.progressTrack : alpha(t.onSurface, stateopacity::disabledContainer));
         const bool reverse = (pb->direction == Qt::RightToLeft) != pb->invertedAppearance;
         QRectF part;
         if (busy) {
@@ -1269,7 +1311,7 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         if (reverse && !busy)
             part.moveRight(track.right());
         if (!part.isEmpty())
-            p->fillPath(roundedPath(part, th / 2), active);
+            fillRounded(p, part, th / 2, active);
         if (!label.isEmpty()) {
             p->setPen(enabled ? t.onSurfaceVariant : alpha(t.onSurface, stateopacity::disabledContent));
             drawLabel(p, label, Qt::AlignCenter, pb->text);
@@ -1395,7 +1437,7 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         p->setRenderHint(QPainter::Antialiasing);
         QRectF track = horizontal ? QRectF(groove.left(), c.y() - th / 2, groove.width(), th)
                                   : QRectF(c.x() - th / 2, groove.top(), th, groove.height());
-        p->fillPath(roundedPath(track, th / 2), inactive);
+        fillRounded(p, track, th / 2, inactive);
         // The active part runs from the minimum's end of the track to the thumb.
         QRectF done;
         if (horizontal)
@@ -1405,7 +1447,7 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
             done = s->upsideDown ? QRectF(track.left(), c.y(), th, track.bottom() - c.y())
                                  : QRectF(track.left(), track.top(), th, c.y() - track.top());
         if (!done.isEmpty())
-            p->fillPath(roundedPath(done, th / 2), active);
+            fillRounded(p, done, th / 2, active);
         if (s->tickPosition != QSlider::NoTicks && s->maximum > s->minimum) {
             const int interval = s->tickInterval > 0 ? s->tickInterval : std::max(1, s->pageStep);
             const int span = (horizontal ? groove.width() : groove.height()) - int(kThumbSize);
@@ -1424,19 +1466,26 @@ void MaterialStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComp
         thumbState.pressed = s->activeSubControls & SC_SliderHandle && (s->state & State_Sunken);
         thumbState.focused = keyboardFocus(o, w);
         StateLayer::paint(p, halo, t.sliderThumb, thumbState);
-        p->setPen(Qt::NoPen);
-        p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);
         const double thumbR = std::clamp(t.sliderThumbRadius, 2.0, kThumbSize / 2);
-        if (!st.disabled && t.shadow.isValid()) {
-            // The thumb's low elevation: a soft disc just below it (cheaper than a blurred patch).
-            QRadialGradient g(c + QPointF(0, 1), thumbR + 1.5);
-            g.setColorAt(thumbR / (thumbR + 1.5), alpha(t.shadow, 0.25));
-            g.setColorAt(1.0, alpha(t.shadow, 0.0));
-            p->setBrush(g);
-            p->drawEllipse(c + QPointF(0, 1), thumbR + 1.5, thumbR + 1.5);
-            p->setBrush(st.disabled ? t.sliderDisabled : t.sliderThumb);
-        }
-        p->drawEllipse(c, thumbR, thumbR);
+        const QColor thumbColour = st.disabled ? t.sliderDisabled : t.sliderThumb;
+        const bool thumbShadow = !st.disabled && t.shadow.isValid();
+        const double reach = thumbR + 4;
+        const ShapeKey thumbKey{kSliderThumb, {thumbR, thumbShadow ? 1.0 : 0.0},
+                                {keyColour(thumbColour), thumbShadow ? keyColour(t.shadow) : 0u}};
+        ShapeCache::paint(p, QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach), thumbKey, [&](QPainter* q) {
+            q->setPen(Qt::NoPen);
+            q->setBrush(thumbColour);
+            if (thumbShadow) {
+                // The thumb's low elevation: a soft disc just below it (cheaper than a blurred patch).
+                QRadialGradient g(c + QPointF(0, 1), thumbR + 1.5);
+                g.setColorAt(thumbR / (thumbR + 1.5), alpha(t.shadow, 0.25));
+                g.setColorAt(1.0, alpha(t.shadow, 0.0));
+                q->setBrush(g);
+                q->drawEllipse(c + QPointF(0, 1), thumbR + 1.5, thumbR + 1.5);
+                q->setBrush(thumbColour);
+            }
+            q->drawEllipse(c, thumbR, thumbR);
+        });
         p->restore();
         return;
     }
