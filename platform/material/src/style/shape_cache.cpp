@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include <cmath>
 
@@ -57,6 +58,9 @@ const QImage* ShapeCache::lookup(QPainter* p, const QRectF& bounds, const ShapeK
 {
     if (!p || !p->isActive() || bounds.isEmpty() || !p->testRenderHint(QPainter::Antialiasing)
         || p->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    // Printers, pictures and vector output keep real shapes.
+    if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster)
         return nullptr;
     const QTransform& tr = p->worldTransform();
     if (tr.type() > QTransform::TxTranslate || !isWhole(tr.dx()) || !isWhole(tr.dy()))
