@@ -11,6 +11,7 @@
 #include <colour/colour_ops.h>
 #include <colour/hct.h>
 
+#include <QFile>
 #include <QTest>
 
 using namespace scheme;
@@ -37,12 +38,161 @@ SchemeDescription defaults(Brightness b)
 
 QRgb grey(double tone) { return colour::argbFromLstar(tone); }
 
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The stored order of the tone presets' first nine members, the dynamic variants.
+const QStringList kVariantNames = {"tonalSpot", "fidelity", "monochrome", "neutral", "vibrant",
+                                   "expressive", "content", "rainbow", "fruitSalad"};
+
+// A seeded description of one key colour, as the seam leaves it: no surface blend, no
+// further keys. Dark sets carry the light key as their reference, as the built-in ones do.
+SchemeDescription seeded(QRgb key, Brightness b, int preset, double contrast = 0.0)
+{
+    SchemeDescription d;
+    d.brightness = b;
+    ColorSet set;
+    set.primary = b == Brightness::light ? key : 0xFF9FC9FFu;
+    set.primaryRef = key;
+    d.colors = set;
+    d.blendLevel = 0;
+    d.seed.useKeyColors = true;
+    d.seed.tonePreset = preset;
+    d.seed.contrastLevel = contrast;
+    return d;
+}
+
+ColorScheme seededScheme(QRgb key, Brightness b, int preset, double contrast = 0.0)
+{
+    return toScheme(seeded(key, b, preset, contrast)).scheme;
+}
+
+double toneOf(QRgb c) { return colour::lstarFromArgb(c); }
+
+// On-colours and the roles they are drawn on.
+std::vector<std::pair<Role, Role>> onPairs()
+{
+    std::vector<std::pair<Role, Role>> pairs = {
+        {Role::onPrimary, Role::primary}, {Role::onPrimaryContainer, Role::primaryContainer},
+        {Role::onPrimaryFixed, Role::primaryFixed}, {Role::onPrimaryFixedVariant, Role::primaryFixedDim},
+        {Role::onSecondary, Role::secondary}, {Role::onSecondaryContainer, Role::secondaryContainer},
+        {Role::onSecondaryFixed, Role::secondaryFixed}, {Role::onSecondaryFixedVariant, Role::secondaryFixedDim},
+        {Role::onTertiary, Role::tertiary}, {Role::onTertiaryContainer, Role::tertiaryContainer},
+        {Role::onTertiaryFixed, Role::tertiaryFixed}, {Role::onTertiaryFixedVariant, Role::tertiaryFixedDim},
+        {Role::onError, Role::error}, {Role::onErrorContainer, Role::errorContainer},
+        {Role::onInverseSurface, Role::inverseSurface},
+    };
+    for (Role surface : {Role::surface, Role::surfaceDim, Role::surfaceBright, Role::surfaceContainerLowest,
+                         Role::surfaceContainerLow, Role::surfaceContainer, Role::surfaceContainerHigh,
+                         Role::surfaceContainerHighest}) {
+        pairs.emplace_back(Role::onSurface, surface);
+        pairs.emplace_back(Role::onSurfaceVariant, surface);
+    }
+    return pairs;
+}
+
+constexpr QRgb kSeeds[] = {0xFF6750A4u, 0xFFB3261Eu, 0xFF006875u};
+
 } // namespace
 
 class TestScheme : public QObject {
     Q_OBJECT
 
 private slots:
+
+    // Every role of the nine variants, three seeds, light and dark, at the reduced and the
+    // standard contrast level, against a public colour library's results.
+    void seededVariantsMatchTheReferenceVectors()
+    {
+        const QString root = qEnvironmentVariable("OSTRIVANE_SOURCE_DIR", QStringLiteral(OSTRIVANE_TEST_SOURCE_ROOT));
+        QFile file(root + QStringLiteral("/tools/colour_reference/scheme_vectors.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList roles;
+        int checked = 0;
+        while (!file.atEnd()) {
+            const QStringList f = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '));
+            if (f.first() == QLatin1String("#")) {
+                roles = f.mid(5);
+                continue;
+            }
+            const double contrast = f[3].toDouble();
+            if (contrast > 0.0)
+                continue; // above standard the containers and surfaces stay; see contrastNeverFalls
+            const int preset = int(kVariantNames.indexOf(f[0]));
+            QVERIFY(preset >= 0);
+            const Brightness b = f[2] == QLatin1String("dark") ? Brightness::dark : Brightness::light;
+            const ColorScheme s = seededScheme(f[1].toUInt(nullptr, 16), b, preset, contrast);
+            for (int i = 0; i < roles.size(); ++i) {
+                QCOMPARE(roleName(Role(i)), roles[i]);
+                const QRgb want = f[4 + i].toUInt(nullptr, 16);
+                const QRgb got = s.color(Role(i));
+                // Content's tertiary key comes from a colour-temperature search over gamut-edge
+                // colours, which may land one hue degree off.
+                const bool searched = f[0] == QLatin1String("content") && roles[i].contains(QLatin1String("ertiary"));
+                // Reduced schemes keep their fixed colours' standard tones.
+                if (contrast < 0.0 && roles[i].contains(QLatin1String("Fixed")))
+                    continue;
+                QVERIFY2(channelDistance(got, want) <= (searched ? 4 : 1),
+                         qPrintable(f.mid(0, 4).join(' ') + ' ' + roles[i] + " got " + hex(got) + " want " + hex(want)));
+            }
+            ++checked;
+        }
+        QCOMPARE(checked, 9 * 3 * 2 * 2);
+    }
+
+    void tonalSpotFollowsTheKeysHueAndItsChromaSteps()
+    {
+        const ColorScheme s = seededScheme(0xFF6750A4u, Brightness::light, 0);
+        QCOMPARE(hex(s.color(Role::primary)), hex(0xFF65558Fu));
+        const double hue = colour::Hct::fromArgb(0xFF6750A4u).hue();
+        const struct {
+            Role role;
+            double hue, chroma;
+        } palettes[] = {
+            {Role::primary, hue, 36}, {Role::secondary, hue, 16},
+            {Role::tertiary, colour::sanitizeDegrees(hue + 60), 24}, {Role::surfaceContainerHighest, hue, 6},
+            {Role::outlineVariant, hue, 8},
+        };
+        for (const auto& p : palettes) {
+            const colour::Hct h = colour::Hct::fromArgb(s.color(p.role));
+            QVERIFY2(std::abs(h.chroma() - p.chroma) < 1.5, qPrintable(roleName(p.role)));
+            QVERIFY2(colour::differenceDegrees(h.hue(), p.hue) < 3, qPrintable(roleName(p.role)));
+        }
+        // The error roles come from the Material 3 error palette, not the key.
+        QCOMPARE(hex(s.color(Role::error)), hex(0xFFBA1A1Au));
+    }
+
+    void contrastNeverFallsAsTheLevelRises()
+    {
+        for (int preset = 0; preset < 9; ++preset) {
+            for (QRgb key : kSeeds) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    std::vector<double> previous;
+                    for (int step = -10; step <= 10; ++step) {
+                        const double level = step / 10.0;
+                        const ColorScheme s = seededScheme(key, b, preset, level);
+                        std::vector<double> ratios;
+                        for (const auto& [on, under] : onPairs()) {
+                            const double r = colour::contrastRatio(s.color(on), s.color(under));
+                            const QString where = QStringLiteral("%1 %2 %3 level %4: %5 on %6 = %7")
+                                                      .arg(kVariantNames[preset], hex(key), b == Brightness::light ? "light" : "dark")
+                                                      .arg(level)
+                                                      .arg(roleName(on), roleName(under))
+                                                      .arg(r);
+                            if (step == 0)
+                                QVERIFY2(r >= 4.5, qPrintable(where));
+                            if (!previous.empty())
+                                QVERIFY2(r >= previous[ratios.size()], qPrintable(where));
+                            ratios.push_back(r);
+                        }
+                        previous = ratios;
+                    }
+                }
+            }
+        }
+    }
     void material3PurpleIsTheBaseline()
     {
         const SchemeRecord& r = builtInScheme(QuilloScheme::materialBaseline);
