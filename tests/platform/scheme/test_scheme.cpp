@@ -10,9 +10,12 @@
 #include <colour/colour_math.h>
 #include <colour/colour_ops.h>
 #include <colour/hct.h>
+#include <colour/tonal_palette.h>
 
 #include <QFile>
 #include <QTest>
+
+#include <functional>
 
 using namespace scheme;
 using colour::blend;
@@ -70,6 +73,11 @@ ColorScheme seededScheme(QRgb key, Brightness b, int preset, double contrast = 0
 }
 
 double toneOf(QRgb c) { return colour::lstarFromArgb(c); }
+
+bool isGrey(QRgb c)
+{
+    return std::abs(qRed(c) - qGreen(c)) <= 1 && std::abs(qGreen(c) - qBlue(c)) <= 1;
+}
 
 // On-colours and the roles they are drawn on.
 std::vector<std::pair<Role, Role>> onPairs()
@@ -162,6 +170,220 @@ private slots:
         }
         // The error roles come from the Material 3 error palette, not the key.
         QCOMPARE(hex(s.color(Role::error)), hex(0xFFBA1A1Au));
+    }
+
+    void toneMapsKeepTextReadable()
+    {
+        for (int preset = 9; preset <= 20; ++preset) {
+            for (QRgb key : kSeeds) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    const ColorScheme s = seededScheme(key, b, preset);
+                    for (const auto& [on, under] : onPairs()) {
+                        const double r = colour::contrastRatio(s.color(on), s.color(under));
+                        QVERIFY2(r >= 4.5, qPrintable(QStringLiteral("preset %1 %2 %3: %4 on %5 = %6")
+                                                          .arg(preset)
+                                                          .arg(hex(key), b == Brightness::light ? "light" : "dark",
+                                                               roleName(on), roleName(under))
+                                                          .arg(r)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Each modifier changes only its own roles, in the way its name says.
+    void toneMapModifiers()
+    {
+        const std::vector<Role> surfaceRoles = {Role::surface, Role::surfaceDim, Role::surfaceBright,
+                                                Role::surfaceContainerLowest, Role::surfaceContainerLow,
+                                                Role::surfaceContainer, Role::surfaceContainerHigh,
+                                                Role::surfaceContainerHighest, Role::onSurface, Role::onSurfaceVariant,
+                                                Role::outline, Role::outlineVariant, Role::inverseSurface,
+                                                Role::onInverseSurface};
+        struct Case {
+            const char* name;
+            bool SeedOptions::*flag;
+            std::vector<Role> mayChange;
+            std::function<void(const ColorScheme&, const ColorScheme&)> check;
+        };
+        const QRgb black = 0xFF000000u, white = 0xFFFFFFFFu;
+        const Case cases[] = {
+            {"surfacesUseBW", &SeedOptions::surfacesUseBW,
+             {Role::surface, Role::surfaceBright, Role::surfaceDim, Role::surfaceContainerLowest},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 const QRgb bw = s.isLight() ? white : black;
+                 QCOMPARE(hex(s.color(Role::surface)), hex(bw));
+                 QCOMPARE(hex(s.color(Role::surfaceContainerLowest)), hex(bw));
+             }},
+            {"onSurfacesUseBW", &SeedOptions::onSurfacesUseBW,
+             {Role::onSurface, Role::onSurfaceVariant, Role::onInverseSurface},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 QCOMPARE(hex(s.color(Role::onSurface)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onSurfaceVariant)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onInverseSurface)), hex(s.isLight() ? white : black));
+             }},
+            {"onMainsUseBW", &SeedOptions::onMainsUseBW,
+             {Role::onPrimary, Role::onPrimaryContainer, Role::onSecondary, Role::onSecondaryContainer, Role::onTertiary,
+              Role::onTertiaryContainer, Role::onError, Role::onErrorContainer},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 QCOMPARE(hex(s.color(Role::onPrimary)), hex(s.isLight() ? white : black));
+                 QCOMPARE(hex(s.color(Role::onPrimaryContainer)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onErrorContainer)), hex(s.isLight() ? black : white));
+             }},
+            {"useMonoSurfaces", &SeedOptions::useMonoSurfaces, surfaceRoles,
+             [&](const ColorScheme& s, const ColorScheme& base) {
+                 QVERIFY(colour::Hct::fromArgb(base.color(Role::surfaceContainer)).chroma() > 3);
+                 for (Role r : surfaceRoles)
+                     QVERIFY2(isGrey(s.color(r)), qPrintable(roleName(r)));
+             }},
+            {"higherContrastFixed", &SeedOptions::higherContrastFixed,
+             {Role::primaryFixed, Role::primaryFixedDim, Role::onPrimaryFixed, Role::onPrimaryFixedVariant,
+              Role::secondaryFixed, Role::secondaryFixedDim, Role::onSecondaryFixed, Role::onSecondaryFixedVariant,
+              Role::tertiaryFixed, Role::tertiaryFixedDim, Role::onTertiaryFixed, Role::onTertiaryFixedVariant},
+             [&](const ColorScheme& s, const ColorScheme& base) {
+                 for (const auto& [on, under] : {std::pair{Role::onPrimaryFixed, Role::primaryFixed},
+                                                 std::pair{Role::onTertiaryFixedVariant, Role::tertiaryFixedDim}})
+                     QVERIFY(colour::contrastRatio(s.color(on), s.color(under))
+                             > colour::contrastRatio(base.color(on), base.color(under)));
+             }},
+        };
+        for (const Case& c : cases) {
+            for (Brightness b : {Brightness::light, Brightness::dark}) {
+                SchemeDescription d = seeded(0xFF6750A4u, b, 13);
+                const ColorScheme base = toScheme(d).scheme;
+                d.seed.*c.flag = true;
+                const ColorScheme s = toScheme(d).scheme;
+                QVERIFY2(!(s == base), c.name);
+                for (int i = 0; i < memberCount<Role>(); ++i) {
+                    const Role r = Role(i);
+                    const bool allowed = std::find(c.mayChange.begin(), c.mayChange.end(), r) != c.mayChange.end();
+                    QVERIFY2(allowed || s.color(r) == base.color(r), qPrintable(QString::fromLatin1(c.name) + ": " + roleName(r)));
+                }
+                c.check(s, base);
+                // A dynamic variant has no tone map to modify.
+                SchemeDescription variant = seeded(0xFF6750A4u, b, 0);
+                const ColorScheme plain = toScheme(variant).scheme;
+                variant.seed.*c.flag = true;
+                QVERIFY2(toScheme(variant).scheme == plain, c.name);
+            }
+        }
+    }
+
+    void fixedColourStyles()
+    {
+        for (Brightness b : {Brightness::light, Brightness::dark}) {
+            SchemeDescription d = seeded(0xFF1145A4u, b, 0);
+            const ColorScheme byDefault = toScheme(d).scheme;
+            d.fixedColorStyle = QuilloFixedColorStyle::seeded;
+            QCOMPARE(toScheme(d).scheme, byDefault);
+
+            d.fixedColorStyle = QuilloFixedColorStyle::computed;
+            const ColorScheme computed = toScheme(d).scheme;
+            const colour::TonalPalette main = colour::TonalPalette::fromArgb(computed.color(Role::primary));
+            const colour::TonalPalette container = colour::TonalPalette::fromArgb(computed.color(Role::primaryContainer));
+            const colour::TonalPalette& richer = container.chroma() > main.chroma() ? container : main;
+            QCOMPARE(hex(computed.color(Role::primaryFixed)), hex(richer.tone(90)));
+            QCOMPARE(hex(computed.color(Role::onPrimaryFixedVariant)), hex(richer.tone(30)));
+
+            d.fixedColorStyle = QuilloFixedColorStyle::seededHighContrast;
+            const ColorScheme high = toScheme(d).scheme;
+            for (const auto& [on, under] : {std::pair{Role::onPrimaryFixed, Role::primaryFixed},
+                                            std::pair{Role::onSecondaryFixedVariant, Role::secondaryFixedDim}})
+                QVERIFY(colour::contrastRatio(high.color(on), high.color(under))
+                        > colour::contrastRatio(byDefault.color(on), byDefault.color(under)));
+            QCOMPARE(high.color(Role::primary), byDefault.color(Role::primary));
+        }
+        // Without key colours the style changes nothing.
+        SchemeDescription plain = defaults(Brightness::light);
+        const ColorScheme before = toScheme(plain).scheme;
+        plain.fixedColorStyle = QuilloFixedColorStyle::seededHighContrast;
+        QCOMPARE(toScheme(plain).scheme, before);
+    }
+
+    void expressiveOnContainersAreMoreColourful()
+    {
+        SchemeDescription d = seeded(0xFF6750A4u, Brightness::light, 9);
+        const ColorScheme plain = toScheme(d).scheme;
+        d.seed.expressiveOnContainer = true;
+        const ColorScheme expressive = toScheme(d).scheme;
+        for (const auto& [on, container] : {std::pair{Role::onPrimaryContainer, Role::primaryContainer},
+                                            std::pair{Role::onTertiaryContainer, Role::tertiaryContainer}}) {
+            // Tone 30 of the same palette where the map has 10.
+            QVERIFY(std::abs(toneOf(plain.color(on)) - 10) < 1);
+            QVERIFY(std::abs(toneOf(expressive.color(on)) - 30) < 1);
+            QVERIFY(colour::differenceDegrees(colour::Hct::fromArgb(expressive.color(on)).hue(),
+                                              colour::Hct::fromArgb(plain.color(on)).hue()) < 3);
+            QVERIFY(colour::contrastRatio(expressive.color(on), expressive.color(container)) >= 7);
+        }
+        QCOMPARE(expressive.color(Role::onPrimary), plain.color(Role::onPrimary));
+        // The variants' on-container tones are already the colourful ones; dark has no such option.
+        for (const auto& [b, preset] : {std::pair{Brightness::light, 0}, std::pair{Brightness::dark, 9}}) {
+            SchemeDescription other = seeded(0xFF6750A4u, b, preset);
+            const ColorScheme before = toScheme(other).scheme;
+            other.seed.expressiveOnContainer = true;
+            QCOMPARE(toScheme(other).scheme, before);
+        }
+    }
+
+    // Black, white and greys as keys stay hueless, unless the earlier behaviour is asked for.
+    void huelessKeys()
+    {
+        const Role tinted[] = {Role::primary, Role::primaryContainer, Role::secondary, Role::tertiaryContainer,
+                               Role::surfaceContainerHighest, Role::outline, Role::primaryFixed};
+        for (QRgb key : {0xFF000000u, 0xFFFFFFFFu, 0xFF808080u}) {
+            for (int preset : {0, 1, 4, 5, 7, 8, 12, 19}) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    SchemeDescription d = seeded(key, b, preset);
+                    const ColorScheme s = toScheme(d).scheme;
+                    for (Role r : tinted)
+                        QVERIFY2(isGrey(s.color(r)),
+                                 qPrintable(QStringLiteral("%1 preset %2 %3").arg(hex(key)).arg(preset).arg(roleName(r))));
+                    QVERIFY(colour::Hct::fromArgb(s.color(Role::error)).chroma() > 25);
+                    d.seed.useLegacyMonochromeSeedBehavior = true;
+                    // The preset's chroma: fidelity takes the key's own, monochrome none.
+                    if (key == 0xFF808080u && preset != 1 && preset != 2)
+                        QVERIFY2(colour::Hct::fromArgb(toScheme(d).scheme.color(Role::primary)).chroma() > 10,
+                                 qPrintable(QString::number(preset)));
+                }
+            }
+        }
+    }
+
+    void keysTheSeedsFollow()
+    {
+        const double purple = colour::Hct::fromArgb(0xFF6750A4u).hue();
+        const double green = colour::Hct::fromArgb(0xFF2E7D32u).hue();
+        const double blue = colour::Hct::fromArgb(0xFF0061A4u).hue();
+        auto hueOf = [](const ColorScheme& s, Role r) { return colour::Hct::fromArgb(s.color(r)).hue(); };
+        auto near = [](double a, double b) { return colour::differenceDegrees(a, b) < 8; };
+
+        SchemeDescription d = seeded(0xFF6750A4u, Brightness::light, 0);
+        d.usedColors = 7; // the set's own error colour
+        d.colors->secondary = 0xFF2E7D32u;
+        d.colors->tertiary = 0xFF2E7D32u;
+        d.colors->error = 0xFF0061A4u;
+        QVERIFY(near(hueOf(toScheme(d).scheme, Role::secondaryContainer), purple));
+        d.seed.useSecondary = d.seed.useTertiary = d.seed.useError = true;
+        ColorScheme s = toScheme(d).scheme;
+        QVERIFY(near(hueOf(s, Role::secondaryContainer), green));
+        QVERIFY(near(hueOf(s, Role::tertiaryContainer), green));
+        QVERIFY(near(hueOf(s, Role::errorContainer), blue));
+        QVERIFY(near(hueOf(s, Role::primaryContainer), purple));
+
+        // The surface tint seeds the neutral palettes only.
+        SchemeDescription tinted = seeded(0xFF6750A4u, Brightness::light, 0);
+        tinted.surfaceTint = 0xFF2E7D32u;
+        s = toScheme(tinted).scheme;
+        QVERIFY(near(hueOf(s, Role::surfaceContainerHighest), green));
+        QVERIFY(near(hueOf(s, Role::primaryContainer), purple));
+
+        // Reference colours follow the primary/secondary swap: the swapped-in secondary's
+        // reference becomes the primary key.
+        SchemeDescription swapped = seeded(0xFF6750A4u, Brightness::dark, 0);
+        swapped.colors->secondary = 0xFF9CD67Du;
+        swapped.colors->secondaryRef = 0xFF2E7D32u;
+        swapped.swapPrimaryAndSecondary = true;
+        QVERIFY(near(hueOf(toScheme(swapped).scheme, Role::primaryContainer), green));
     }
 
     void contrastNeverFallsAsTheLevelRises()
