@@ -808,16 +808,16 @@ constexpr ToneMap kToneMaps[] = {
       {98, 88, 98, 100, 96, 94, 92, 90, 15, 32, 55, 82, 22, 95, 80}},
      {{75, 15, 30, 88}, {75, 15, 30, 88}, {75, 15, 30, 88}, {75, 15, 30, 88}, {92, 82, 15, 32},
       {8, 8, 24, 5, 11, 13, 18, 23, 88, 78, 58, 30, 88, 20, 40}}},
-    // 12 vivid: colourful mains and containers.
-    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.75, 40, kUnbounded}, keyChroma, fixedChroma(5), fixedChroma(10), 0, 60,
-     {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed, kLightSurfaces},
+    // 12 vivid: colourful mains and deeper, more colourful containers.
+    {{1, 72, kUnbounded}, {0.6, 36, kUnbounded}, {0.8, 48, kUnbounded}, keyChroma, fixedChroma(5), fixedChroma(10), 0, 60,
+     {{40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 90, 10}, kFixed, kLightSurfaces},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed, kDarkSurfaces}},
     // 13 vivid surfaces: vivid, with surfaces that carry the key's hue.
-    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.75, 40, kUnbounded}, keyChroma, {0.2, 8, 14}, {0.3, 10, 18}, 0, 60,
-     {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed,
-      {97, 86, 98, 99, 95, 93, 90, 88, 10, 30, 50, 80, 20, 95, 80}},
+    {{1, 72, kUnbounded}, {0.6, 36, kUnbounded}, {0.8, 48, kUnbounded}, keyChroma, {0.35, 12, 20}, {0.4, 16, 24}, 0, 60,
+     {{40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 90, 10}, kFixed,
+      {97, 86, 98, 99, 94, 92, 89, 86, 10, 30, 50, 80, 20, 95, 80}},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed,
-      {8, 6, 25, 5, 11, 14, 19, 24, 90, 80, 60, 30, 90, 20, 40}}},
+      {8, 6, 25, 5, 12, 15, 20, 25, 90, 80, 60, 30, 90, 20, 40}}},
     // 14 high contrast: deeper mains, near-black and near-white text, almost neutral surfaces.
     {{1, 48, kUnbounded}, fixedChroma(20), fixedChroma(28), keyChroma, fixedChroma(2), fixedChroma(4), 0, 60,
      {{30, 100, 90, 5}, {30, 100, 90, 5}, {30, 100, 90, 5}, {30, 100, 90, 5}, {90, 80, 5, 20},
@@ -834,12 +834,12 @@ constexpr ToneMap kToneMaps[] = {
     {{1, 48, kUnbounded}, fixedChroma(40), fixedChroma(48), keyChroma, fixedChroma(5), fixedChroma(10), -40, 120,
      {kLightMain, {55, 0, 95, 20}, {65, 0, 95, 20}, kLightMain, kFixed, kLightSurfaces},
      {kDarkMain, {85, 10, 35, 95}, {90, 10, 40, 98}, kDarkMain, kFixed, kDarkSurfaces}},
-    // 17 vivid background: vivid mains on strongly tinted surfaces.
-    {{1, 55, kUnbounded}, {0.5, 24, kUnbounded}, {0.6, 32, kUnbounded}, keyChroma, {0.3, 12, 20}, {0.35, 14, 24}, 0, 60,
+    // 17 vivid background: vivid mains on strongly tinted, slightly deeper surfaces.
+    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.7, 40, kUnbounded}, keyChroma, {0.5, 18, 30}, {0.55, 22, 34}, 0, 60,
      {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed,
-      {95, 84, 97, 99, 93, 90, 87, 84, 10, 25, 45, 75, 20, 95, 80}},
+      {94, 84, 96, 98, 92, 89, 86, 83, 10, 25, 45, 75, 20, 95, 80}},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed,
-      {10, 8, 26, 6, 13, 16, 21, 26, 92, 82, 62, 32, 90, 20, 40}}},
+      {12, 9, 28, 7, 15, 18, 23, 28, 92, 82, 62, 32, 90, 20, 40}}},
     // 18 one hue: secondary and tertiary in the primary's hue, told apart by tone and chroma.
     {keyChroma, {0.5, 0, kUnbounded}, {0.75, 0, kUnbounded}, keyChroma, fixedChroma(4), fixedChroma(8), 0, 0,
      {kLightMain, {30, 100, 80, 10}, {60, 0, 95, 15}, kLightMain, kFixed, kLightSurfaces},
