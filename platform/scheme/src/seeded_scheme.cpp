@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -527,17 +528,25 @@ double ToneSolver::solve(Role r)
     return dark < 0.0 ? 0.0 : dark;
 }
 
+QRgb solvedTone(const TonalPalette& p, double tone);
+
+// A palette's colour at a tone, as HCT (through the cache of solved tones).
+Hct hctAt(double hue, double chroma, double tone)
+{
+    return Hct::fromArgb(solvedTone(TonalPalette(hue, chroma), tone));
+}
+
 // The tone of the secondary container in the fidelity variants: the tone nearest to `tone`
 // whose colour reaches the palette's chroma, searching away from `tone` in one direction.
 double toneReachingChroma(double hue, double chroma, double tone, bool byDecreasingTone)
 {
     double answer = tone;
-    Hct closest = Hct::from(hue, chroma, tone);
+    Hct closest = hctAt(hue, chroma, tone);
     if (closest.chroma() < chroma) {
         double peak = closest.chroma();
         while (closest.chroma() < chroma) {
             answer += byDecreasingTone ? -1.0 : 1.0;
-            const Hct candidate = Hct::from(hue, chroma, answer);
+            const Hct candidate = hctAt(hue, chroma, answer);
             if (peak > candidate.chroma() || std::abs(candidate.chroma() - chroma) < 0.4)
                 break;
             if (std::abs(candidate.chroma() - chroma) < std::abs(closest.chroma() - chroma))
@@ -623,7 +632,7 @@ const std::array<DynamicRole, kRoleCount>& dynamicRoles()
                  if (!s.fidelity())
                      return s.dark() ? 30.0 : 90.0;
                  const TonalPalette& p = s.s.palettes[pTertiary];
-                 return fixIfDisliked(Hct::from(p.hue(), p.chroma(), s.s.source.tone())).tone();
+                 return fixIfDisliked(hctAt(p.hue(), p.chroma(), s.s.source.tone())).tone();
              },
              true, kHighestSurface, kNoRole, containerCurve, tertiaryPair});
         set(Role::onTertiaryContainer,
@@ -960,33 +969,53 @@ Palette paletteOf(Role r)
     return dynamicRoles()[at(r)].palette;
 }
 
-// Colours of the tones, each (palette, tone) pair solved once.
+// Solving a tone is the costly step, and one theme rebuild makes the same schemes twice, a
+// slider drag the same palettes again and again: solved tones are remembered.
+class ToneCache {
+public:
+    QRgb tone(const TonalPalette& p, double tone)
+    {
+        const Key key{p.hue(), p.chroma(), tone};
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto it = solved_.find(key); it != solved_.end())
+                return it->second;
+        }
+        const QRgb argb = p.tone(tone);
+        const std::lock_guard lock(mutex_);
+        if (solved_.size() >= kCapacity)
+            solved_.clear();
+        solved_.emplace(key, argb);
+        return argb;
+    }
+
+private:
+    struct Key {
+        double hue, chroma, tone;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const
+        {
+            const std::hash<double> h;
+            return h(k.hue) ^ (h(k.chroma) * 31u) ^ (h(k.tone) * 131u);
+        }
+    };
+    static constexpr std::size_t kCapacity = 8192;
+    std::mutex mutex_;
+    std::unordered_map<Key, QRgb, Hash> solved_;
+};
+
+QRgb solvedTone(const TonalPalette& p, double tone)
+{
+    static ToneCache cache;
+    return cache.tone(p, tone);
+}
+
 void paint(ColorScheme& roles, const Palettes& palettes, const std::array<double, kRoleCount>& tones)
 {
-    struct Solved {
-        Palette palette;
-        double tone;
-        QRgb argb;
-    };
-    std::array<Solved, kRoleCount> solved{};
-    int count = 0;
-    for (int i = 0; i < kRoleCount; ++i) {
-        const Palette p = paletteOf(Role(i));
-        const double tone = tones[i];
-        QRgb argb = 0;
-        bool found = false;
-        for (int j = 0; j < count && !found; ++j) {
-            if (solved[j].palette == p && solved[j].tone == tone) {
-                argb = solved[j].argb;
-                found = true;
-            }
-        }
-        if (!found) {
-            argb = palettes[p].tone(tone);
-            solved[count++] = {p, tone, argb};
-        }
-        roles.setColor(Role(i), argb);
-    }
+    for (int i = 0; i < kRoleCount; ++i)
+        roles.setColor(Role(i), solvedTone(palettes[paletteOf(Role(i))], tones[i]));
 }
 
 // The fixed roles as the unseeded roles make them: tones of the more colourful of the main
@@ -1100,7 +1129,7 @@ void applySeededGeneration(ColorScheme& roles, const ColorSet& used, const Schem
         setFixedTones(fixedTones, kHigherContrastFixed);
         for (const FixedRoleSet& r : kFixedSets) {
             for (Role role : {r.fixed, r.fixedDim, r.onFixed, r.onFixedVariant})
-                roles.setColor(role, palettes[paletteOf(role)].tone(fixedTones[at(role)]));
+                roles.setColor(role, solvedTone(palettes[paletteOf(role)], fixedTones[at(role)]));
         }
         break;
     }
@@ -1112,7 +1141,7 @@ void applySeededGeneration(ColorScheme& roles, const ColorSet& used, const Schem
             const double container = colour::lstarFromArgb(roles.color(r.container));
             const double tone = expressiveOnContainerTone(on, container);
             if (std::abs(tone - on) > 0.5)
-                roles.setColor(r.onContainer, palettes[paletteOf(r.onContainer)].tone(tone));
+                roles.setColor(r.onContainer, solvedTone(palettes[paletteOf(r.onContainer)], tone));
         }
     }
 }
