@@ -1,6 +1,7 @@
 #include "material/material_style.h"
 
 #include "material/elevation_painter.h"
+#include "material/focus_ring.h"
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
 #include "material/state_layer.h"
@@ -127,13 +128,7 @@ void strokeRounded(QPainter* p, const QRectF& r, double radius, const QColor& c,
 
 void drawFocusRing(QPainter* p, const Tokens& t, const QPainterPath& shape)
 {
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    QPen pen(t.focusRing, t.focusRingWidth);
-    p->setPen(pen);
-    p->setBrush(Qt::NoBrush);
-    p->drawPath(shape);
-    p->restore();
+    focusring::paint(p, shape, t.focusRing, t.focusRingWidth);
 }
 
 ButtonKind kindOf(const QWidget* w, const QStyleOption* o)
