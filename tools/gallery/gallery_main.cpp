@@ -1,6 +1,7 @@
 // Renders the stock widgets and the base components under each look (light and dark,
 // Material 3 and Material 2, two schemes) into PNG files:
 //     ostrivane_gallery [output folder]
+#include "gallery_pages.h"
 #include "gallery_theme.h"
 
 #include <material/elevation_painter.h>
@@ -324,6 +325,16 @@ int main(int argc, char** argv)
             if (dir == Qt::LeftToRight)
                 page->grab().save(outDir + QLatin1Char('/') + look.name + QStringLiteral("-field-focus.png"));
             delete page;
+
+            for (const gallery::PageEntry& entry : gallery::pages()) {
+                QWidget* family = entry.build();
+                family->resize(family->sizeHint().expandedTo(QSize(900, 0)));
+                family->show();
+                QApplication::processEvents();
+                family->grab().save(outDir + QLatin1Char('/') + entry.name + QLatin1Char('-') + look.name
+                                    + (dir == Qt::RightToLeft ? QStringLiteral("-rtl") : QString()) + QStringLiteral(".png"));
+                delete family;
+            }
         }
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
