@@ -625,6 +625,31 @@ struct DividerTheme {
     double space = 16;              // used for the space a horizontal divider takes
 };
 
+// Icon buttons: the standard one and its filled, filled tonal and outlined variants, each with
+// a selected look for toggles.
+struct IconButtonTheme {
+    QColor content;                 // used for the icon of a standard button
+    QColor selectedContent;         // used for the icon of a selected standard toggle
+    QColor disabledContent;         // used for the icon of a disabled button
+    QColor disabledContainer;       // used for the container of a disabled filled or tonal button
+    QColor filledContainer;         // used for the fill of a filled button (and a selected filled toggle)
+    QColor filledContent;           // used for the icon on that fill
+    QColor filledUnselectedContainer; // used for the fill of an unselected filled toggle
+    QColor filledUnselectedContent; // used for the icon of an unselected filled toggle
+    QColor tonalContainer;          // used for the fill of a tonal button (and a selected tonal toggle)
+    QColor tonalContent;            // used for the icon on that fill
+    QColor tonalUnselectedContainer; // used for the fill of an unselected tonal toggle
+    QColor tonalUnselectedContent;  // used for the icon of an unselected tonal toggle
+    QColor outline;                 // used for the outline of an outlined button
+    QColor disabledOutline;         // used for the outline of a disabled outlined button
+    QColor outlinedSelectedContainer; // used for the fill of a selected outlined toggle
+    QColor outlinedSelectedContent; // used for the icon of a selected outlined toggle
+    double size = 40;               // used for the container edge before density
+    double iconSize = 24;           // used for the icon
+    double radius = 20;             // used for the corner radius (half the size: a circle)
+    double outlineWidth = 1;        // used for the outline width
+};
+
 class Theme {
 public:
     Brightness brightness = Brightness::light;  // used to pick light/dark variants of everything
@@ -695,6 +720,7 @@ public:
     SliderTheme slider;                         // used by sliders
     ScrollbarTheme scrollbar;                   // used by scroll bars
     DividerTheme divider;                       // used by dividers
+    IconButtonTheme iconButton;                 // used by icon buttons
 
     bool isDark() const { return brightness == Brightness::dark; }
     QColor color(Role role) const { return colors(role); }

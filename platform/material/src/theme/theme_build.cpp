@@ -846,6 +846,33 @@ SplashKind splashFor(const Ctx& c)
     return c.o.splashType.value_or(defaultSplash);
 }
 
+void buildIconButtons(Theme& t, const Ctx& c)
+{
+    const auto& d = c.d;
+    IconButtonTheme& ib = t.iconButton;
+    const QColor onSurface = c.role(Role::onSurface);
+    ib.content = c.tone(d.iconButtonContent);
+    ib.selectedContent = c.tone(d.iconButtonSelectedContent);
+    ib.disabledContent = withOpacity(onSurface, 0.38);
+    ib.disabledContainer = withOpacity(onSurface, 0.12);
+    ib.filledContainer = c.tone(d.iconButtonFilledContainer);
+    ib.filledContent = c.tone(d.iconButtonFilledContent);
+    ib.filledUnselectedContainer = c.tone(d.iconButtonFilledUnselected);
+    ib.filledUnselectedContent = c.tone(d.iconButtonFilledUnselectedContent);
+    ib.tonalContainer = c.tone(d.iconButtonTonalContainer);
+    ib.tonalContent = c.tone(d.iconButtonTonalContent);
+    ib.tonalUnselectedContainer = c.tone(d.iconButtonTonalUnselected);
+    ib.tonalUnselectedContent = c.tone(d.iconButtonTonalUnselectedContent);
+    ib.outline = c.tone(d.iconButtonOutline);
+    ib.disabledOutline = withOpacity(onSurface, 0.12);
+    ib.outlinedSelectedContainer = c.tone(d.iconButtonOutlinedSelected);
+    ib.outlinedSelectedContent = c.tone(d.iconButtonOutlinedSelectedContent);
+    ib.size = d.iconButtonSize;
+    ib.iconSize = d.iconButtonIconSize;
+    ib.radius = d.iconButtonSize / 2;
+    ib.outlineWidth = c.len(c.o.thinBorderWidth, 1);
+}
+
 } // namespace
 
 Theme buildTheme(const ThemeRecipe& recipe)
@@ -924,6 +951,7 @@ Theme buildTheme(const ThemeRecipe& recipe)
     buildSurfaces(t, c);
     buildBars(t, c);
     buildToggles(t, c);
+    buildIconButtons(t, c);
     return t;
 }
 

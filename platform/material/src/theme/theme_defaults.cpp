@@ -131,6 +131,21 @@ const ComponentDefaults m3Defaults{
     .bottomNavigationSelectedLabelSize = 12,
     .toggleColour = R::primary,
     .toggleUnselected = {R::onSurfaceVariant},
+    .iconButtonSize = 40,
+    .iconButtonIconSize = 24,
+    .iconButtonContent = {R::onSurfaceVariant},
+    .iconButtonSelectedContent = {R::primary},
+    .iconButtonFilledContainer = {R::primary},
+    .iconButtonFilledContent = {R::onPrimary},
+    .iconButtonFilledUnselected = {R::surfaceContainerHighest},
+    .iconButtonFilledUnselectedContent = {R::primary},
+    .iconButtonTonalContainer = {R::secondaryContainer},
+    .iconButtonTonalContent = {R::onSecondaryContainer},
+    .iconButtonTonalUnselected = {R::surfaceContainerHighest},
+    .iconButtonTonalUnselectedContent = {R::onSurfaceVariant},
+    .iconButtonOutline = {R::outline},
+    .iconButtonOutlinedSelected = {R::inverseSurface},
+    .iconButtonOutlinedSelectedContent = {R::onInverseSurface},
 };
 
 const ComponentDefaults m2Defaults{
@@ -256,6 +271,23 @@ const ComponentDefaults m2Defaults{
     .bottomNavigationSelectedLabelSize = 14,
     .toggleColour = R::secondary,
     .toggleUnselected = {R::onSurface, 0.54},
+    // Material 2 has one icon button, a 48 px circle in the icon colour; the variants keep the
+    // accent colours so that they stay apart.
+    .iconButtonSize = 48,
+    .iconButtonIconSize = 24,
+    .iconButtonContent = {R::onSurface, 0.54},
+    .iconButtonSelectedContent = {R::secondary},
+    .iconButtonFilledContainer = {R::secondary},
+    .iconButtonFilledContent = {R::onSecondary},
+    .iconButtonFilledUnselected = {R::onSurface, 0.12},
+    .iconButtonFilledUnselectedContent = {R::secondary},
+    .iconButtonTonalContainer = {R::secondaryContainer},
+    .iconButtonTonalContent = {R::onSecondaryContainer},
+    .iconButtonTonalUnselected = {R::onSurface, 0.12},
+    .iconButtonTonalUnselectedContent = {R::onSurface, 0.54},
+    .iconButtonOutline = {R::onSurface, 0.12},
+    .iconButtonOutlinedSelected = {R::onSurface, 0.87},
+    .iconButtonOutlinedSelectedContent = {R::surface},
 };
 
 } // namespace material
