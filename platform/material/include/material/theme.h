@@ -569,6 +569,8 @@ struct SwitchTheme {
     QColor disabledTrack;           // used for the track of a disabled switch
     QColor disabledThumb;           // used for the thumb of a disabled switch
     QColor overlay;                 // used for the state layer around the thumb
+    QColor selectedIcon;            // used for a thumb icon when on
+    QColor unselectedIcon;          // used for a thumb icon when off
     double trackWidth = 52;         // used for the track width
     double trackHeight = 32;        // used for the track height
     double selectedThumbSize = 24;  // used for the thumb diameter when on
@@ -608,6 +610,15 @@ struct SliderTheme {
     double thumbRadius = 10;        // used for the thumb radius
     scheme::QuilloSliderIndicatorType indicatorType = scheme::QuilloSliderIndicatorType::rectangular; // used for the bubble's shape
     ShowValueIndicator showValueIndicator = ShowValueIndicator::onlyForDiscrete; // used for when the bubble shows
+};
+
+struct ProgressIndicatorTheme {
+    QColor colour;                  // used for the active indicator (arc or bar)
+    QColor linearTrack;             // used for the track behind a linear bar
+    QColor circularTrack;           // used for the ring behind a circular arc (transparent: none)
+    double linearHeight = 4;        // used for the linear bar's thickness
+    double circularStrokeWidth = 4; // used for the circular arc's stroke width
+    double circularSize = 48;       // used for the circular indicator's edge when not sized by its owner
 };
 
 struct ScrollbarTheme {
@@ -718,6 +729,7 @@ public:
     CheckboxTheme checkbox;                     // used by check boxes
     RadioTheme radio;                           // used by radio buttons
     SliderTheme slider;                         // used by sliders
+    ProgressIndicatorTheme progressIndicator;   // used by progress indicators and stock progress bars
     ScrollbarTheme scrollbar;                   // used by scroll bars
     DividerTheme divider;                       // used by dividers
     IconButtonTheme iconButton;                 // used by icon buttons

@@ -121,6 +121,10 @@ struct ComponentDefaults {
     double radioSize;                 // md.comp.radio-button.icon.size
     double sliderTrackHeight;         // md.comp.slider.active.track.height (2021)
     double sliderThumbRadius;         // md.comp.slider.handle.width / 2
+    double progressLinearHeight;      // md.comp.linear-progress-indicator.track.height
+    double progressCircularStroke;    // md.comp.circular-progress-indicator.active-indicator.width
+    double progressCircularSize;      // md.comp.circular-progress-indicator.size
+    RoleTone progressLinearTrack;     // md.comp.linear-progress-indicator.track.color
     double scrollbarThickness;
     double dividerThickness;          // md.comp.divider.thickness
     Role dividerColour;               // md.comp.divider.color

@@ -772,6 +772,9 @@ void buildToggles(Theme& t, const Ctx& c)
         s.disabledTrack = withOpacity(onSurface, 0.12);
         s.disabledThumb = withOpacity(onSurface, 0.38);
         s.overlay = c.role(main);
+        // Thumb icons sit on the thumb: dark on the light selected thumb, light on the off one.
+        s.selectedIcon = c.m3 ? c.role(Role::onPrimaryContainer) : onColourFor(c, main);
+        s.unselectedIcon = c.m3 ? c.role(Role::surfaceContainerHighest) : withOpacity(onSurface, 0.6);
         s.trackWidth = d.switchTrackWidth;
         s.trackHeight = d.switchTrackHeight;
         s.selectedThumbSize = d.switchSelectedThumb;
@@ -817,6 +820,15 @@ void buildToggles(Theme& t, const Ctx& c)
         s.thumbRadius = d.sliderThumbRadius;
         s.indicatorType = c.opt(o.sliderValueIndicatorType).value_or(scheme::QuilloSliderIndicatorType::rectangular);
         s.showValueIndicator = c.opt(o.sliderShowValueIndicator).value_or(ShowValueIndicator::onlyForDiscrete);
+    }
+    {   // progress indicators: the slider's track role, as for the stock progress bar
+        ProgressIndicatorTheme& p = t.progressIndicator;
+        p.colour = c.role(Role::primary);
+        p.linearTrack = c.tone(d.progressLinearTrack);
+        p.circularTrack = QColor(Qt::transparent);
+        p.linearHeight = d.progressLinearHeight;
+        p.circularStrokeWidth = d.progressCircularStroke;
+        p.circularSize = d.progressCircularSize;
     }
     {   // scroll bar and divider
         ScrollbarTheme& s = t.scrollbar;
