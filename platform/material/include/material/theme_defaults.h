@@ -151,6 +151,18 @@ struct ComponentDefaults {
     double bottomNavigationSelectedLabelSize;
     Role toggleColour;                // md.comp.switch/checkbox/radio-button selected colour
     RoleTone toggleUnselected;        // md.comp.checkbox.unselected.outline.color
+    RoleTone badgeBackground;         // md.comp.badge.color
+    Role badgeText;                   // md.comp.badge.large.label-text.color
+    double badgeSmallSize;            // md.comp.badge.size
+    double badgeLargeSize;            // md.comp.badge.large.size
+    double badgePadding;
+    RoleTone expansionText;           // title of an expanded expansion tile
+    RoleTone expansionIcon;           // arrow of an expanded expansion tile
+    RoleTone expansionCollapsedIcon;  // arrow of a collapsed expansion tile
+    double expansionPanelElevation;
+    Role avatarBackground;
+    Role avatarForeground;
+    double materialCardRadius;        // the card type of a plain Material panel
 };
 
 // Material 3 (2021 type scale, the current component tokens).

@@ -131,6 +131,18 @@ const ComponentDefaults m3Defaults{
     .bottomNavigationSelectedLabelSize = 12,
     .toggleColour = R::primary,
     .toggleUnselected = {R::onSurfaceVariant},
+    .badgeBackground = {R::error},
+    .badgeText = R::onError,
+    .badgeSmallSize = 6,
+    .badgeLargeSize = 16,
+    .badgePadding = 4,
+    .expansionText = {R::onSurface},
+    .expansionIcon = {R::primary},
+    .expansionCollapsedIcon = {R::onSurfaceVariant},
+    .expansionPanelElevation = 2,
+    .avatarBackground = R::primaryContainer,
+    .avatarForeground = R::onPrimaryContainer,
+    .materialCardRadius = 12,
 };
 
 const ComponentDefaults m2Defaults{
@@ -256,6 +268,18 @@ const ComponentDefaults m2Defaults{
     .bottomNavigationSelectedLabelSize = 14,
     .toggleColour = R::secondary,
     .toggleUnselected = {R::onSurface, 0.54},
+    .badgeBackground = {R::error},
+    .badgeText = R::onError,
+    .badgeSmallSize = 8,
+    .badgeLargeSize = 18,
+    .badgePadding = 5,
+    .expansionText = {R::primary},
+    .expansionIcon = {R::primary},
+    .expansionCollapsedIcon = {R::onSurface, 0.54},
+    .expansionPanelElevation = 2,
+    .avatarBackground = R::primary,
+    .avatarForeground = R::onPrimary,
+    .materialCardRadius = 4,
 };
 
 } // namespace material
