@@ -172,6 +172,18 @@ struct ComponentDefaults {
     RoleTone iconButtonOutline;              // md.comp.outlined-icon-button.unselected.outline.color
     RoleTone iconButtonOutlinedSelected;     // md.comp.outlined-icon-button.selected.container.color
     RoleTone iconButtonOutlinedSelectedContent; // md.comp.outlined-icon-button.selected.icon.color
+    RoleTone badgeBackground;         // md.comp.badge.color
+    Role badgeText;                   // md.comp.badge.large.label-text.color
+    double badgeSmallSize;            // md.comp.badge.size
+    double badgeLargeSize;            // md.comp.badge.large.size
+    double badgePadding;
+    RoleTone expansionText;           // title of an expanded expansion tile
+    RoleTone expansionIcon;           // arrow of an expanded expansion tile
+    RoleTone expansionCollapsedIcon;  // arrow of a collapsed expansion tile
+    double expansionPanelElevation;
+    Role avatarBackground;
+    Role avatarForeground;
+    double materialCardRadius;        // the card type of a plain Material panel
 };
 
 // Material 3 (2021 type scale, the current component tokens).

@@ -150,6 +150,18 @@ const ComponentDefaults m3Defaults{
     .iconButtonOutline = {R::outline},
     .iconButtonOutlinedSelected = {R::inverseSurface},
     .iconButtonOutlinedSelectedContent = {R::onInverseSurface},
+    .badgeBackground = {R::error},
+    .badgeText = R::onError,
+    .badgeSmallSize = 6,
+    .badgeLargeSize = 16,
+    .badgePadding = 4,
+    .expansionText = {R::onSurface},
+    .expansionIcon = {R::primary},
+    .expansionCollapsedIcon = {R::onSurfaceVariant},
+    .expansionPanelElevation = 2,
+    .avatarBackground = R::primaryContainer,
+    .avatarForeground = R::onPrimaryContainer,
+    .materialCardRadius = 12,
 };
 
 const ComponentDefaults m2Defaults{
@@ -296,6 +308,18 @@ const ComponentDefaults m2Defaults{
     .iconButtonOutline = {R::onSurface, 0.12},
     .iconButtonOutlinedSelected = {R::onSurface, 0.87},
     .iconButtonOutlinedSelectedContent = {R::surface},
+    .badgeBackground = {R::error},
+    .badgeText = R::onError,
+    .badgeSmallSize = 8,
+    .badgeLargeSize = 18,
+    .badgePadding = 5,
+    .expansionText = {R::primary},
+    .expansionIcon = {R::primary},
+    .expansionCollapsedIcon = {R::onSurface, 0.54},
+    .expansionPanelElevation = 2,
+    .avatarBackground = R::primary,
+    .avatarForeground = R::onPrimary,
+    .materialCardRadius = 4,
 };
 
 } // namespace material
