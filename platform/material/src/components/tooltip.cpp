@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -97,7 +98,17 @@ protected:
         const QRectF text = r.adjusted(rtl ? pad.end : pad.start, pad.top, -(rtl ? pad.start : pad.end), -pad.bottom);
         p.setFont(m_style.textStyle.font);
         p.setPen(m_style.text);
-        p.drawText(text, int(Qt::AlignVCenter | Qt::AlignLeading), m_lines.join(QLatin1Char('\n')));
+        // Lines start on the window's leading side; each reads in its own text's direction, so
+        // an English line in a right-to-left window keeps its full stop at its end.
+        const double lineSpacing = QFontMetricsF(m_style.textStyle.font).lineSpacing();
+        double y = text.top() + (text.height() - m_lines.size() * lineSpacing) / 2;
+        for (const QString& line : m_lines) {
+            QTextOption option(Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            option.setTextDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            option.setWrapMode(QTextOption::NoWrap);
+            p.drawText(QRectF(text.left(), y, text.width(), lineSpacing), line, option);
+            y += lineSpacing;
+        }
     }
 
 private:

@@ -59,6 +59,9 @@ QLayoutItem* WrapLayout::takeAt(int index)
 
 int WrapLayout::heightForWidth(int width) const
 {
+    // A box layout asks with the width it has, even for a fixed-width row it will centre.
+    if (const QWidget* host = parentWidget())
+        width = std::min(width, host->maximumWidth());
     const QMargins m = contentsMargins();
     return arrange(QRect(0, 0, width, 0), false) + m.top() + m.bottom();
 }
