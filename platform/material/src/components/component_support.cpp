@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QSet>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,14 @@ void wireKeyboardClick(QAbstractButton* button, InteractionTracker* tracker)
         if (!button->isDown())
             button->click();
     });
+}
+
+void nameFromToolTip(QWidget* widget, QString& last)
+{
+    if (widget->accessibleName().isEmpty() || widget->accessibleName() == last) {
+        last = widget->toolTip();
+        widget->setAccessibleName(last);
+    }
 }
 
 namespace {
