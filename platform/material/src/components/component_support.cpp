@@ -122,4 +122,21 @@ void registerGroupRole(const char* className)
     groupClasses().insert(QString::fromLatin1(className));
 }
 
+void installAccessibleFactoryOnce(QAccessible::InterfaceFactory factory)
+{
+    static QSet<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
+        return;
+    installed.insert(factory);
+    QAccessible::installFactory(factory);
+}
+
+QFont fontOf(const TextStyle& style, double pixelSize)
+{
+    QFont f = style.font;
+    if (pixelSize > 0)
+        f.setPixelSize(qMax(1, qRound(pixelSize)));
+    return f;
+}
+
 } // namespace material::detail

@@ -3,7 +3,11 @@
 // Small helpers our own components share: the theme they paint with, density and tap-target
 // arithmetic, shapes, text, keyboard activation and the accessible role of control groups.
 
+#include "material/state_layer.h"
 #include "material/theme.h"
+
+#include <QAccessible>
+#include <QWidget>
 
 #include <QPainterPath>
 #include <QRectF>
@@ -52,5 +56,24 @@ void nameFromToolTip(QWidget* widget, QString& last);
 
 // Gives the named classes (grouping containers of segments) the grouping role.
 void registerGroupRole(const char* className);
+
+
+// The theme `w` paints with, never null (another name for componentTheme).
+inline std::shared_ptr<const Theme> themeOf(const QWidget* w) { return componentTheme(w); }
+
+// Installs `factory` once per process.
+void installAccessibleFactoryOnce(QAccessible::InterfaceFactory factory);
+
+// `r` mirrored inside `bounds` when `w` lays out right to left.
+inline QRectF visual(const QWidget* w, const QRectF& bounds, const QRectF& r)
+{
+    return mirrored(r, bounds, w->layoutDirection() == Qt::RightToLeft);
+}
+
+// `style`'s font at `pixelSize` (the style's own size when 0).
+QFont fontOf(const TextStyle& style, double pixelSize = 0);
+
+// `c` with its alpha multiplied by `opacity`.
+inline QColor faded(const QColor& c, double opacity) { return StateLayer::withOpacity(c, opacity); }
 
 } // namespace material::detail
