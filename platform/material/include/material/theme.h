@@ -636,6 +636,89 @@ struct DividerTheme {
     double space = 16;              // used for the space a horizontal divider takes
 };
 
+// Icon buttons: the standard one and its filled, filled tonal and outlined variants, each with
+// a selected look for toggles.
+struct IconButtonTheme {
+    QColor content;                 // used for the icon of a standard button
+    QColor selectedContent;         // used for the icon of a selected standard toggle
+    QColor disabledContent;         // used for the icon of a disabled button
+    QColor disabledContainer;       // used for the container of a disabled filled or tonal button
+    QColor filledContainer;         // used for the fill of a filled button (and a selected filled toggle)
+    QColor filledContent;           // used for the icon on that fill
+    QColor filledUnselectedContainer; // used for the fill of an unselected filled toggle
+    QColor filledUnselectedContent; // used for the icon of an unselected filled toggle
+    QColor tonalContainer;          // used for the fill of a tonal button (and a selected tonal toggle)
+    QColor tonalContent;            // used for the icon on that fill
+    QColor tonalUnselectedContainer; // used for the fill of an unselected tonal toggle
+    QColor tonalUnselectedContent;  // used for the icon of an unselected tonal toggle
+    QColor outline;                 // used for the outline of an outlined button
+    QColor disabledOutline;         // used for the outline of a disabled outlined button
+    QColor outlinedSelectedContainer; // used for the fill of a selected outlined toggle
+    QColor outlinedSelectedContent; // used for the icon of a selected outlined toggle
+    double size = 40;               // used for the container edge before density
+    double iconSize = 24;           // used for the icon
+    double radius = 20;             // used for the corner radius (half the size: a circle)
+    double outlineWidth = 1;        // used for the outline width
+};
+
+struct BadgeTheme {
+    QColor background;              // used for the badge fill
+    QColor text;                    // used for the count label
+    double smallSize = 6;           // used for the diameter of a badge without a label
+    double largeSize = 16;          // used for the height of a badge with a label
+    double paddingHorizontal = 4;   // used for the space at both ends of the label
+    double offsetX = 0;             // used for the badge's reach past the icon's end edge (from its centre line)
+    double offsetY = -4;            // used for the badge's reach above the icon's top edge
+    TextStyle textStyle;            // used for the count label
+};
+
+struct ExpansionTileTheme {
+    QColor background;              // used for the tile's background while expanded
+    QColor collapsedBackground;     // used for the tile's background while collapsed
+    QColor text;                    // used for the title while expanded
+    QColor collapsedText;           // used for the title while collapsed
+    QColor icon;                    // used for the expand arrow while expanded
+    QColor collapsedIcon;           // used for the expand arrow while collapsed
+    EdgeInsets tilePadding;         // used for the header tile's inner padding
+    EdgeInsets childrenPadding;     // used for the space around the revealed children
+    double iconSize = 24;           // used for the expand arrow
+    int durationMs = 200;           // used for the reveal and the arrow turn, before motion::duration
+};
+
+struct ExpansionPanelTheme {
+    QColor background;              // used for each panel's surface
+    QColor icon;                    // used for the expand control's arrow
+    QColor divider;                 // used for the lines between collapsed panels
+    QColor shadow;                  // used for the elevation shadow
+    QColor surfaceTint;             // used for the M3 elevation tint (transparent in M2)
+    double elevation = 2;           // used for the panels' elevation
+    double radius = 4;              // used for the outer corners of the list
+    double headerHeight = 48;       // used for a collapsed header's minimum height
+    double expandedHeaderHeight = 64; // used for an expanded header's minimum height
+    double expandedGap = 16;        // used for the space that opens around an expanded panel
+    double iconSize = 24;           // used for the expand arrow
+    int durationMs = 200;           // used for opening and closing, before motion::duration
+};
+
+struct CircleAvatarTheme {
+    QColor background;              // used for the circle
+    QColor foreground;              // used for the letters
+    double radius = 20;             // used for the circle's radius
+    TextStyle textStyle;            // used for the letters (recoloured with the foreground)
+};
+
+// The plain surface that other components stand on: the canvas type draws on the theme's
+// canvas colour, the card type on its card colour.
+struct MaterialPanelTheme {
+    QColor canvas;                  // used for the canvas type's fill
+    QColor card;                    // used for the card type's fill
+    QColor shadow;                  // used for the elevation shadow
+    QColor surfaceTint;             // used for the elevation tint (transparent: none; only under M3)
+    bool tintApplies = true;        // used to decide whether a tint can show at all (M3 only)
+    double radius = 0;              // used for the corner radius of the canvas type
+    double cardRadius = 4;          // used for the corner radius of the card type
+};
+
 class Theme {
 public:
     Brightness brightness = Brightness::light;  // used to pick light/dark variants of everything
@@ -707,6 +790,12 @@ public:
     ProgressIndicatorTheme progressIndicator;   // used by progress indicators and stock progress bars
     ScrollbarTheme scrollbar;                   // used by scroll bars
     DividerTheme divider;                       // used by dividers
+    IconButtonTheme iconButton;                 // used by icon buttons
+    BadgeTheme badge;                           // used by badges
+    ExpansionTileTheme expansionTile;           // used by expansion tiles
+    ExpansionPanelTheme expansionPanel;         // used by expansion panel lists
+    CircleAvatarTheme circleAvatar;             // used by circle avatars
+    MaterialPanelTheme materialPanel;           // used by plain Material panels
 
     bool isDark() const { return brightness == Brightness::dark; }
     QColor color(Role role) const { return colors(role); }
