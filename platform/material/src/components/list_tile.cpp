@@ -113,6 +113,23 @@ void ListTile::setSlotWidget(Slot& slot, QWidget* widget)
     update();
 }
 
+QWidget* ListTile::takeSlotWidget(Slot& slot)
+{
+    QWidget* w = slot.widget;
+    slot.widget = nullptr;
+    if (w) {
+        w->hide();
+        w->setParent(nullptr);
+    }
+    updateGeometry();
+    placeWidgets();
+    update();
+    return w;
+}
+
+QWidget* ListTile::takeLeadingWidget() { return takeSlotWidget(m_leading); }
+QWidget* ListTile::takeTrailingWidget() { return takeSlotWidget(m_trailing); }
+
 void ListTile::setLeadingIcon(const QString& name)
 {
     setSlotWidget(m_leading, nullptr);

@@ -41,6 +41,9 @@ public:
     QString leadingIcon() const { return m_leading.icon; }
     QString trailingText() const { return m_trailing.text; }
     QWidget* leadingWidget() const { return m_leading.widget; }
+    // Hands a slot's widget back to the caller (unparented) without deleting it.
+    QWidget* takeLeadingWidget();
+    QWidget* takeTrailingWidget();
     QWidget* trailingWidget() const { return m_trailing.widget; }
 
     void setDense(bool dense);
@@ -91,6 +94,7 @@ private:
         double height = 0;
     };
     void setSlotWidget(Slot& slot, QWidget* widget);
+    QWidget* takeSlotWidget(Slot& slot);
     QSizeF slotSize(const Slot& slot, const ListTileTheme& s) const;
     Metrics layoutFor(double width) const;
     QFont titleFont(const ListTileTheme& s) const;
