@@ -569,6 +569,8 @@ struct SwitchTheme {
     QColor disabledTrack;           // used for the track of a disabled switch
     QColor disabledThumb;           // used for the thumb of a disabled switch
     QColor overlay;                 // used for the state layer around the thumb
+    QColor selectedIcon;            // used for a thumb icon when on
+    QColor unselectedIcon;          // used for a thumb icon when off
     double trackWidth = 52;         // used for the track width
     double trackHeight = 32;        // used for the track height
     double selectedThumbSize = 24;  // used for the thumb diameter when on
@@ -610,6 +612,15 @@ struct SliderTheme {
     ShowValueIndicator showValueIndicator = ShowValueIndicator::onlyForDiscrete; // used for when the bubble shows
 };
 
+struct ProgressIndicatorTheme {
+    QColor colour;                  // used for the active indicator (arc or bar)
+    QColor linearTrack;             // used for the track behind a linear bar
+    QColor circularTrack;           // used for the ring behind a circular arc (transparent: none)
+    double linearHeight = 4;        // used for the linear bar's thickness
+    double circularStrokeWidth = 4; // used for the circular arc's stroke width
+    double circularSize = 48;       // used for the circular indicator's edge when not sized by its owner
+};
+
 struct ScrollbarTheme {
     QColor thumb;                   // used for the thumb at rest
     QColor thumbHover;              // used for the thumb under the pointer or dragged
@@ -623,6 +634,31 @@ struct DividerTheme {
     QColor colour;                  // used for divider lines
     double thickness = 1;           // used for the line thickness
     double space = 16;              // used for the space a horizontal divider takes
+};
+
+// Icon buttons: the standard one and its filled, filled tonal and outlined variants, each with
+// a selected look for toggles.
+struct IconButtonTheme {
+    QColor content;                 // used for the icon of a standard button
+    QColor selectedContent;         // used for the icon of a selected standard toggle
+    QColor disabledContent;         // used for the icon of a disabled button
+    QColor disabledContainer;       // used for the container of a disabled filled or tonal button
+    QColor filledContainer;         // used for the fill of a filled button (and a selected filled toggle)
+    QColor filledContent;           // used for the icon on that fill
+    QColor filledUnselectedContainer; // used for the fill of an unselected filled toggle
+    QColor filledUnselectedContent; // used for the icon of an unselected filled toggle
+    QColor tonalContainer;          // used for the fill of a tonal button (and a selected tonal toggle)
+    QColor tonalContent;            // used for the icon on that fill
+    QColor tonalUnselectedContainer; // used for the fill of an unselected tonal toggle
+    QColor tonalUnselectedContent;  // used for the icon of an unselected tonal toggle
+    QColor outline;                 // used for the outline of an outlined button
+    QColor disabledOutline;         // used for the outline of a disabled outlined button
+    QColor outlinedSelectedContainer; // used for the fill of a selected outlined toggle
+    QColor outlinedSelectedContent; // used for the icon of a selected outlined toggle
+    double size = 40;               // used for the container edge before density
+    double iconSize = 24;           // used for the icon
+    double radius = 20;             // used for the corner radius (half the size: a circle)
+    double outlineWidth = 1;        // used for the outline width
 };
 
 struct BadgeTheme {
@@ -752,8 +788,10 @@ public:
     CheckboxTheme checkbox;                     // used by check boxes
     RadioTheme radio;                           // used by radio buttons
     SliderTheme slider;                         // used by sliders
+    ProgressIndicatorTheme progressIndicator;   // used by progress indicators and stock progress bars
     ScrollbarTheme scrollbar;                   // used by scroll bars
     DividerTheme divider;                       // used by dividers
+    IconButtonTheme iconButton;                 // used by icon buttons
     BadgeTheme badge;                           // used by badges
     ExpansionTileTheme expansionTile;           // used by expansion tiles
     ExpansionPanelTheme expansionPanel;         // used by expansion panel lists

@@ -772,6 +772,9 @@ void buildToggles(Theme& t, const Ctx& c)
         s.disabledTrack = withOpacity(onSurface, 0.12);
         s.disabledThumb = withOpacity(onSurface, 0.38);
         s.overlay = c.role(main);
+        // Thumb icons sit on the thumb: dark on the light selected thumb, light on the off one.
+        s.selectedIcon = c.m3 ? c.role(Role::onPrimaryContainer) : onColourFor(c, main);
+        s.unselectedIcon = c.m3 ? c.role(Role::surfaceContainerHighest) : withOpacity(onSurface, 0.6);
         s.trackWidth = d.switchTrackWidth;
         s.trackHeight = d.switchTrackHeight;
         s.selectedThumbSize = d.switchSelectedThumb;
@@ -817,6 +820,15 @@ void buildToggles(Theme& t, const Ctx& c)
         s.thumbRadius = d.sliderThumbRadius;
         s.indicatorType = c.opt(o.sliderValueIndicatorType).value_or(scheme::QuilloSliderIndicatorType::rectangular);
         s.showValueIndicator = c.opt(o.sliderShowValueIndicator).value_or(ShowValueIndicator::onlyForDiscrete);
+    }
+    {   // progress indicators: the slider's track role, as for the stock progress bar
+        ProgressIndicatorTheme& p = t.progressIndicator;
+        p.colour = c.role(Role::primary);
+        p.linearTrack = c.tone(d.progressLinearTrack);
+        p.circularTrack = QColor(Qt::transparent);
+        p.linearHeight = d.progressLinearHeight;
+        p.circularStrokeWidth = d.progressCircularStroke;
+        p.circularSize = d.progressCircularSize;
     }
     {   // scroll bar and divider
         ScrollbarTheme& s = t.scrollbar;
@@ -905,6 +917,33 @@ SplashKind splashFor(const Ctx& c)
     return c.o.splashType.value_or(defaultSplash);
 }
 
+void buildIconButtons(Theme& t, const Ctx& c)
+{
+    const auto& d = c.d;
+    IconButtonTheme& ib = t.iconButton;
+    const QColor onSurface = c.role(Role::onSurface);
+    ib.content = c.tone(d.iconButtonContent);
+    ib.selectedContent = c.tone(d.iconButtonSelectedContent);
+    ib.disabledContent = withOpacity(onSurface, 0.38);
+    ib.disabledContainer = withOpacity(onSurface, 0.12);
+    ib.filledContainer = c.tone(d.iconButtonFilledContainer);
+    ib.filledContent = c.tone(d.iconButtonFilledContent);
+    ib.filledUnselectedContainer = c.tone(d.iconButtonFilledUnselected);
+    ib.filledUnselectedContent = c.tone(d.iconButtonFilledUnselectedContent);
+    ib.tonalContainer = c.tone(d.iconButtonTonalContainer);
+    ib.tonalContent = c.tone(d.iconButtonTonalContent);
+    ib.tonalUnselectedContainer = c.tone(d.iconButtonTonalUnselected);
+    ib.tonalUnselectedContent = c.tone(d.iconButtonTonalUnselectedContent);
+    ib.outline = c.tone(d.iconButtonOutline);
+    ib.disabledOutline = withOpacity(onSurface, 0.12);
+    ib.outlinedSelectedContainer = c.tone(d.iconButtonOutlinedSelected);
+    ib.outlinedSelectedContent = c.tone(d.iconButtonOutlinedSelectedContent);
+    ib.size = d.iconButtonSize;
+    ib.iconSize = d.iconButtonIconSize;
+    ib.radius = d.iconButtonSize / 2;
+    ib.outlineWidth = c.len(c.o.thinBorderWidth, 1);
+}
+
 } // namespace
 
 Theme buildTheme(const ThemeRecipe& recipe)
@@ -983,6 +1022,7 @@ Theme buildTheme(const ThemeRecipe& recipe)
     buildSurfaces(t, c);
     buildBars(t, c);
     buildToggles(t, c);
+    buildIconButtons(t, c);
     return t;
 }
 
