@@ -29,7 +29,7 @@ Card::Card(QWidget* parent) : QWidget(parent)
     applyMargins();
 }
 
-void Card::setStyle(Style style)
+void Card::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     applyMargins();

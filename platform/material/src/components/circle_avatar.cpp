@@ -63,7 +63,7 @@ void CircleAvatar::setRadius(double radius)
 
 double CircleAvatar::radius() const { return m_radius > 0 ? m_radius : resolvedStyle().radius; }
 
-void CircleAvatar::setStyle(Style style)
+void CircleAvatar::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     updateGeometry();

@@ -285,7 +285,7 @@ void ExpansionPanelList::pressControl(int id)
     emit expansionChanged(id, next);
 }
 
-void ExpansionPanelList::setStyle(Style style)
+void ExpansionPanelList::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     relayout();

@@ -196,7 +196,7 @@ void ExpansionTile::placeArrow()
     }
 }
 
-void ExpansionTile::setStyle(Style style)
+void ExpansionTile::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     applyHeaderStyle();
@@ -213,7 +213,7 @@ void ExpansionTile::applyHeaderStyle()
 {
     const ExpansionTileTheme e = resolvedStyle();
     const double t = m_t;
-    m_header->setStyle([e, t](const Theme& theme) {
+    m_header->setStyleOverride([e, t](const Theme& theme) {
         ListTileTheme s = theme.listTile;
         s.text = mix(e.collapsedText, e.text, t);
         s.titleStyle.colour = s.text;

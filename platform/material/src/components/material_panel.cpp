@@ -46,7 +46,7 @@ void MaterialPanel::setElevation(double elevation)
     update();
 }
 
-void MaterialPanel::setStyle(Style style)
+void MaterialPanel::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     update();

@@ -17,11 +17,11 @@ namespace material {
 class Card : public QWidget {
     Q_OBJECT
 public:
-    using Style = std::function<CardTheme(const Theme&)>;
+    using StyleOverride = std::function<CardTheme(const Theme&)>;
 
     explicit Card(QWidget* parent = nullptr);
 
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     CardTheme resolvedStyle() const;
     // The card's shape in its own coordinates (the widget less the margin).
     QRectF shapeRect() const;
@@ -33,7 +33,7 @@ protected:
 
 private:
     void applyMargins();
-    Style m_style;
+    StyleOverride m_style;
 };
 
 } // namespace material

@@ -16,7 +16,7 @@ namespace material {
 class CircleAvatar : public QWidget {
     Q_OBJECT
 public:
-    using Style = std::function<CircleAvatarTheme(const Theme&)>;
+    using StyleOverride = std::function<CircleAvatarTheme(const Theme&)>;
 
     explicit CircleAvatar(const QString& letters = {}, QWidget* parent = nullptr);
 
@@ -28,7 +28,7 @@ public:
     // The circle's radius; 0 keeps the style's.
     void setRadius(double radius);
     double radius() const;
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     CircleAvatarTheme resolvedStyle() const;
 
     QSize sizeHint() const override;
@@ -42,7 +42,7 @@ private:
     QIcon m_image;
     double m_imageSize = 0;
     double m_radius = 0;
-    Style m_style;
+    StyleOverride m_style;
 };
 
 } // namespace material

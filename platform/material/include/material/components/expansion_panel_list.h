@@ -22,7 +22,7 @@ namespace material {
 class ExpansionPanelList : public QWidget {
     Q_OBJECT
 public:
-    using Style = std::function<ExpansionPanelTheme(const Theme&)>;
+    using StyleOverride = std::function<ExpansionPanelTheme(const Theme&)>;
 
     explicit ExpansionPanelList(QWidget* parent = nullptr);
     ~ExpansionPanelList() override;
@@ -43,7 +43,7 @@ public:
     // The expand control of a panel (focusable, Space/Enter activate it).
     QWidget* expandControl(int id) const;
 
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     ExpansionPanelTheme resolvedStyle() const;
 
     // A panel's surface rectangle, in the list's coordinates.
@@ -76,7 +76,7 @@ private:
 
     std::vector<Panel*> m_panels;
     int m_nextId = 0;
-    Style m_style;
+    StyleOverride m_style;
 };
 
 } // namespace material

@@ -23,7 +23,7 @@ class ExpansionTile : public QWidget {
     Q_OBJECT
 public:
     enum class ArrowPosition { trailing, leading };
-    using Style = std::function<ExpansionTileTheme(const Theme&)>;
+    using StyleOverride = std::function<ExpansionTileTheme(const Theme&)>;
 
     explicit ExpansionTile(const QString& title = {}, const QString& subtitle = {}, QWidget* parent = nullptr);
 
@@ -40,7 +40,7 @@ public:
     void setTrailingIcon(const QString& name);
     QString trailingIcon() const { return m_trailingIcon; }
 
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     ExpansionTileTheme resolvedStyle() const;
 
     ListTile* header() const { return m_header; }
@@ -69,7 +69,7 @@ private:
     double m_t = 0;
     ArrowPosition m_arrowPosition = ArrowPosition::trailing;
     QString m_trailingIcon;
-    Style m_style;
+    StyleOverride m_style;
     friend class ExpansionArrow;
 };
 

@@ -17,7 +17,7 @@ class MaterialPanel : public QWidget {
     Q_OBJECT
 public:
     enum class Type { canvas, card };
-    using Style = std::function<MaterialPanelTheme(const Theme&)>;
+    using StyleOverride = std::function<MaterialPanelTheme(const Theme&)>;
 
     explicit MaterialPanel(Type type = Type::canvas, double elevation = 0, QWidget* parent = nullptr);
 
@@ -25,7 +25,7 @@ public:
     Type type() const { return m_type; }
     void setElevation(double elevation);
     double elevation() const { return m_elevation; }
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     MaterialPanelTheme resolvedStyle() const;
     // The fill actually painted (tint included).
     QColor surfaceColour() const;
@@ -36,7 +36,7 @@ protected:
 private:
     Type m_type;
     double m_elevation;
-    Style m_style;
+    StyleOverride m_style;
 };
 
 } // namespace material
