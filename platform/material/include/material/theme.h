@@ -717,6 +717,7 @@ struct MaterialPanelTheme {
     bool tintApplies = true;        // used to decide whether a tint can show at all (M3 only)
     double radius = 0;              // used for the corner radius of the canvas type
     double cardRadius = 4;          // used for the corner radius of the card type
+    double margin = 4;              // used for the room kept around the surface for its shadow
 };
 
 class Theme {

@@ -903,6 +903,7 @@ void buildToggles(Theme& t, const Ctx& c)
         m.tintApplies = d.elevationTint && !removeTint;
         m.radius = 0;
         m.cardRadius = d.materialCardRadius;
+        m.margin = 4;
     }
 }
 
