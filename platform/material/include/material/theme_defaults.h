@@ -151,6 +151,14 @@ struct ComponentDefaults {
     double bottomNavigationSelectedLabelSize;
     Role toggleColour;                // md.comp.switch/checkbox/radio-button selected colour
     RoleTone toggleUnselected;        // md.comp.checkbox.unselected.outline.color
+    Role bannerColour;                // banner container (surfaceContainerLow under M3)
+    double bannerElevation;           // a queued banner's elevation
+    double toastRadius;
+    double toastElevation;
+    QRgb toastSuccess;                // the message kinds' hues (no colour role carries them)
+    QRgb toastInfo;
+    QRgb toastWarning;
+    QRgb toastError;
 };
 
 // Material 3 (2021 type scale, the current component tokens).

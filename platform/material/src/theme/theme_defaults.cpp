@@ -131,6 +131,14 @@ const ComponentDefaults m3Defaults{
     .bottomNavigationSelectedLabelSize = 12,
     .toggleColour = R::primary,
     .toggleUnselected = {R::onSurfaceVariant},
+    .bannerColour = R::surfaceContainerLow,
+    .bannerElevation = 1,
+    .toastRadius = 12,
+    .toastElevation = 3,
+    .toastSuccess = 0xFF2E7D32,
+    .toastInfo = 0xFF1565C0,
+    .toastWarning = 0xFFEF6C00,
+    .toastError = 0xFFC62828,
 };
 
 const ComponentDefaults m2Defaults{
@@ -256,6 +264,14 @@ const ComponentDefaults m2Defaults{
     .bottomNavigationSelectedLabelSize = 14,
     .toggleColour = R::secondary,
     .toggleUnselected = {R::onSurface, 0.54},
+    .bannerColour = R::surface,
+    .bannerElevation = 0,
+    .toastRadius = 4,
+    .toastElevation = 6,
+    .toastSuccess = 0xFF4CAF50,
+    .toastInfo = 0xFF2196F3,
+    .toastWarning = 0xFFFF9800,
+    .toastError = 0xFFF44336,
 };
 
 } // namespace material
