@@ -4,7 +4,13 @@
 #include "material/scheme_theme.h"
 #include "material/theme_scope.h"
 
+#include "material/material_icons.h"
+#include "material/material_style.h"
+
 #include <QAccessibleWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QWidget>
 
 namespace material::detail {
@@ -74,6 +80,48 @@ void makeInert(QWidget* widget)
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
         child->setFocusPolicy(Qt::NoFocus);
     }
+}
+
+QWidget* pageOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+QAbstractButton* makeTextAction(const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setProperty(MaterialStyle::kindProperty, QByteArray("text"));
+    b->setAccessibleName(text);
+    b->setFocusPolicy(Qt::StrongFocus);
+    return b;
+}
+
+QAbstractButton* makeIconAction(const QString& icon, const QString& accessibleName, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(MaterialIcons::icon(icon, themeOf(parent)->colors(Role::onSurfaceVariant)));
+    b->setIconSize(QSize(20, 20));
+    b->setAutoRaise(true);
+    b->setAccessibleName(accessibleName);
+    b->setToolTip(accessibleName);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setProperty("m3icon", icon);
+    return b;
+}
+
+void setActionColour(QAbstractButton* action, const QColor& colour)
+{
+    if (!action)
+        return;
+    const QString icon = action->property("m3icon").toString();
+    if (!icon.isEmpty())
+        action->setIcon(MaterialIcons::icon(icon, colour));
+    QPalette pal = action->palette();
+    pal.setColor(QPalette::ButtonText, colour);
+    action->setPalette(pal);
 }
 
 } // namespace material::detail

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QWidget;
 
 namespace material {
@@ -28,5 +29,15 @@ std::shared_ptr<const Theme> themeOf(const QWidget* widget);
 
 // Makes `widget` and its subtree an inert copy: no pointer input and no keyboard focus.
 void makeInert(QWidget* widget);
+
+// The page `widget` lies on: the child of the nearest page stack above it, or null.
+QWidget* pageOf(QWidget* widget);
+
+// The action buttons of dialogs, sheets, snack bars, banners and toasts: a text button, and an
+// icon button (`icon` a Material icon name) with `accessibleName`.
+QAbstractButton* makeTextAction(const QString& text, QWidget* parent);
+QAbstractButton* makeIconAction(const QString& icon, const QString& accessibleName, QWidget* parent);
+// Recolours an action for a container colour the theme gives (a snack bar's action colour).
+void setActionColour(QAbstractButton* action, const QColor& colour);
 
 } // namespace material::detail

@@ -69,16 +69,6 @@ private:
     int m_presses = 0;
 };
 
-// The page an overlay belongs to: the child of the nearest page stack above `owner`.
-QWidget* pageOf(QWidget* owner)
-{
-    for (QWidget* w = owner; w; w = w->parentWidget()) {
-        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
-            return w;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 OverlayHost::OverlayHost(QWidget* container) : QObject(container), m_container(container)
@@ -178,7 +168,7 @@ void OverlayHost::open(QWidget* overlay, OverlayOptions options)
         entry.previousFocus = QApplication::focusWidget();
     }
     if (entry.options.owner) {
-        entry.page = pageOf(entry.options.owner);
+        entry.page = detail::pageOf(entry.options.owner);
         QWidget* watched = entry.page ? entry.page.data() : entry.options.owner;
         watched->installEventFilter(this);
         connect(watched, &QObject::destroyed, this, [this, p = QPointer<QWidget>(overlay)] {
