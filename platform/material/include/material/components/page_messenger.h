@@ -11,6 +11,7 @@
 // of() finds the messenger mounted on the nearest container above a widget, else the
 // whole-window one; request() refuses with one warning line when there is none.
 
+#include <material/components/banner.h>
 #include <material/components/snack_bar.h>
 
 #include <QObject>
@@ -23,7 +24,6 @@ class QVariantAnimation;
 
 namespace material {
 
-class MaterialBanner;
 
 class PageMessenger : public QObject {
     Q_OBJECT
