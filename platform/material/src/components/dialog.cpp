@@ -77,7 +77,7 @@ DialogTheme Dialog::effectiveStyle() const
 
 int Dialog::shadowMargin() const
 {
-    return int(std::ceil(ElevationPainter::shadowExtent(effectiveStyle().elevation)));
+    return int(std::ceil(ElevationPainter::shadowExtent(surfaceStyle().elevation)));
 }
 
 void Dialog::restyle()
@@ -100,7 +100,7 @@ void Dialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const DialogTheme s = effectiveStyle();
+    const DialogTheme s = surfaceStyle();
     const int m = shadowMargin();
     ElevationPainter::paint(&p, {QRectF(rect()).adjusted(m, m, -m, -m), s.radius, s.elevation, s.background,
                                  s.surfaceTint, s.shadow, ThemeScope::generationFor(this)});

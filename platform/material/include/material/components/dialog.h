@@ -59,6 +59,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     virtual void restyle();
+    // The look of the surface: the dialog theme (or the override); pickers use their own.
+    virtual DialogTheme surfaceStyle() const { return effectiveStyle(); }
     int shadowMargin() const;
     // The width of the surface (without the shadow's margin) the dialog prefers.
     virtual int preferredWidth() const { return minWidth; }
