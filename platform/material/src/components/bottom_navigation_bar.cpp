@@ -46,7 +46,6 @@ public:
         const double top = (height() - size - labelH) / 2;
         return QRectF((width() - size) / 2, top, size, size);
     }
-    void placeBadgeNow() { placeBadge(iconRect()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -62,6 +61,7 @@ protected:
         const QRectF ir = iconRect();
         const QString name = iconName();
         MaterialIcons::paint(&p, ir, name, colour, layoutDirection() == Qt::RightToLeft && MaterialIcons::mirrorsInRtl(name));
+        paintBadge(&p, ir);
         if (showsLabel()) {
             p.setFont(labelFont());
             p.setPen(colour);
@@ -75,16 +75,10 @@ protected:
             focusring::paint(&p, ring, *detail::themeOf(this));
         }
     }
-    void resizeEvent(QResizeEvent*) override { placeBadgeNow(); }
 
 private:
     BottomNavigationBar* m_bar;
 };
-
-BottomNavItem* itemAt(const QList<detail::NavItem*>& items, int i)
-{
-    return static_cast<BottomNavItem*>(items[i]);
-}
 
 } // namespace
 
@@ -173,7 +167,6 @@ void BottomNavigationBar::relayout()
         const int x0 = int(std::round(visual * w));
         const int x1 = int(std::round((visual + 1) * w));
         m_items[i]->setGeometry(x0, 0, x1 - x0, height());
-        itemAt(m_items, i)->placeBadgeNow();
         m_items[i]->update();
     }
 }

@@ -1,5 +1,6 @@
 #include "nav_item.h"
 
+#include "material/components/badge.h"
 #include "material/ink_ripple.h"
 #include "material/theme_host.h"
 #include "material/theme_scope.h"
@@ -142,15 +143,11 @@ NavItem::NavItem(const NavigationDestination& destination, QAccessible::Role rol
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     connect(m_tracker, &InteractionTracker::activated, this, &NavItem::activated);
-    rebuildBadge();
 }
 
 void NavItem::setDestination(const NavigationDestination& d)
 {
-    const bool badgeChanged = d.badge != m_destination.badge;
     m_destination = d;
-    if (badgeChanged)
-        rebuildBadge();
     update();
 }
 
@@ -184,21 +181,11 @@ QString NavItem::iconName() const
     return m_selected && !m_destination.selectedIcon.isEmpty() ? m_destination.selectedIcon : m_destination.icon;
 }
 
-void NavItem::rebuildBadge()
+void NavItem::paintBadge(QPainter* painter, const QRectF& iconRect) const
 {
-    // The count label is drawn by the badge component; until it lands here, none is shown.
-}
-
-void NavItem::placeBadge(const QRectF& iconRect)
-{
-    if (!m_badge)
+    if (m_destination.badge.isEmpty())
         return;
-    const QSize s = m_badge->sizeHint();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    // The badge starts a little inside the icon's top-end corner, as Material places it.
-    const double x = rtl ? iconRect.left() - s.width() + 12 : iconRect.right() - 12;
-    m_badge->setGeometry(QRect(QPoint(int(std::round(x)), int(std::round(iconRect.top() - 4))), s));
-    m_badge->raise();
+    Badge::paint(painter, iconRect, m_destination.badge, themeOf(this)->badge, layoutDirection());
 }
 
 void NavItem::keyPressEvent(QKeyEvent* event)

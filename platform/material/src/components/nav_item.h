@@ -59,9 +59,8 @@ public:
     class InkRipple* ink() const;
     QString iconName() const;
 
-    // Places the badge (a child widget) with its start corner at the icon's top-end corner.
-    void placeBadge(const QRectF& iconRect);
-    QWidget* badgeWidget() const { return m_badge; }
+    // Paints the destination's count badge (if any) on the icon at `iconRect`.
+    void paintBadge(QPainter* painter, const QRectF& iconRect) const;
 
 signals:
     void activated();
@@ -73,13 +72,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void rebuildBadge();
-
     NavigationDestination m_destination;
     QAccessible::Role m_role;
     bool m_selected = false;
     class InteractionTracker* m_tracker;
-    QPointer<QWidget> m_badge;
 };
 
 // Moves keyboard focus among `items` from `from` by `delta` (see NavItem::moveRequested).

@@ -56,13 +56,6 @@ public:
                 return i;
         return 0;
     }
-    void placeBadgeNow()
-    {
-        const NavigationBarTheme s = m_bar->navigationBarTheme();
-        const QRectF pill = pillRect();
-        const double size = isSelected() ? s.selectedIconSize : s.unselectedIconSize;
-        placeBadge(QRectF(pill.center().x() - size / 2, pill.center().y() - size / 2, size, size));
-    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -94,6 +87,7 @@ protected:
         const QString name = iconName();
         MaterialIcons::paint(&p, iconRect, name, iconColour,
                              layoutDirection() == Qt::RightToLeft && MaterialIcons::mirrorsInRtl(name));
+        paintBadge(&p, iconRect);
         if (m_bar->showsLabel(indexInBar())) {
             p.setFont(detail::fontFor(s.labelStyle, sel ? s.selectedLabelSize : s.unselectedLabelSize));
             p.setPen(sel ? s.selectedLabel : s.unselectedLabel);
@@ -108,7 +102,6 @@ protected:
             focusring::paint(&p, ring, *theme);
         }
     }
-    void resizeEvent(QResizeEvent*) override { placeBadgeNow(); }
 
 private:
     NavigationBar* m_bar;
@@ -236,7 +229,6 @@ void NavigationBar::relayout()
         const int x0 = int(std::round(visual * w));
         const int x1 = int(std::round((visual + 1) * w));
         m_items[i]->setGeometry(x0, 0, x1 - x0, height());
-        itemAt(m_items, i)->placeBadgeNow();
         m_items[i]->update();
     }
 }

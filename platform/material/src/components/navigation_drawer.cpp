@@ -2,6 +2,7 @@
 
 #include "nav_item.h"
 
+#include "material/components/divider.h"
 #include "material/focus_ring.h"
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
@@ -49,7 +50,6 @@ public:
             r.moveLeft(pill.right() - kIconInset - s.iconSize);
         return r;
     }
-    void placeBadgeNow() { placeBadge(iconRect()); }
 
     QSize sizeHint() const override
     {
@@ -77,6 +77,7 @@ protected:
         const QRectF ir = iconRect();
         const QString name = iconName();
         MaterialIcons::paint(&p, ir, name, colour, rtl && MaterialIcons::mirrorsInRtl(name));
+        paintBadge(&p, ir);
         p.setFont(detail::fontFor(s.labelStyle));
         p.setPen(colour);
         QRectF lr(ir.right() + kLabelGap, pill.top(), std::max(0.0, pill.right() - ir.right() - kLabelGap - kIconInset), pill.height());
@@ -91,7 +92,6 @@ protected:
             focusring::paint(&p, ring, *theme);
         }
     }
-    void resizeEvent(QResizeEvent*) override { placeBadgeNow(); }
 
 private:
     NavigationDrawer* m_drawer;
@@ -145,6 +145,11 @@ int NavigationDrawer::addDestination(const NavigationDestination& destination)
 void NavigationDrawer::addSpacing(int height)
 {
     m_list->insertSpacing(m_list->count() - 1, height);
+}
+
+void NavigationDrawer::addDivider()
+{
+    addWidget(new Divider(Qt::Horizontal));
 }
 
 void NavigationDrawer::addWidget(QWidget* widget)

@@ -76,7 +76,6 @@ public:
         const QPointF c = pillRect().center();
         return QRectF(c.x() - size / 2, c.y() - size / 2, size, size);
     }
-    void placeBadgeNow() { placeBadge(iconRect()); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -99,6 +98,7 @@ protected:
         ink()->paint(&p, shape, iconColour);
         const QString name = iconName();
         MaterialIcons::paint(&p, iconRect(), name, iconColour, rtl && MaterialIcons::mirrorsInRtl(name));
+        paintBadge(&p, iconRect());
 
         p.setFont(labelFont());
         p.setPen(sel ? s.selectedLabel : s.unselectedLabel);
@@ -128,16 +128,10 @@ protected:
             focusring::paint(&p, ring, *theme);
         }
     }
-    void resizeEvent(QResizeEvent*) override { placeBadgeNow(); }
 
 private:
     NavigationRail* m_rail;
 };
-
-RailItem* itemAt(const QList<detail::NavItem*>& items, int i)
-{
-    return static_cast<RailItem*>(items[i]);
-}
 
 } // namespace
 
@@ -303,7 +297,6 @@ void NavigationRail::relayout()
     const int w = width();
     for (int i = 0; i < n; ++i) {
         m_items[i]->setGeometry(0, int(std::round(y)), w, int(std::round(h)));
-        itemAt(m_items, i)->placeBadgeNow();
         m_items[i]->update();
         y += h;
     }

@@ -65,12 +65,15 @@ protected:
             const QString name = iconName();
             MaterialIcons::paint(&p, iconRect, name, content,
                                  layoutDirection() == Qt::RightToLeft && MaterialIcons::mirrorsInRtl(name));
+            paintBadge(&p, iconRect);
         }
         if (!textRect.isNull()) {
             p.setFont(detail::fontFor(style.labelStyle));
             p.setPen(content);
             const QString text = QFontMetricsF(p.font()).elidedText(destination().label, Qt::ElideRight, textRect.width() + 1);
             p.drawText(textRect.adjusted(-1, 0, 1, 0), Qt::AlignCenter, text);
+            if (iconRect.isNull())
+                paintBadge(&p, QRectF(textRect.right() - kIconSize + 8, textRect.top() - 4, kIconSize, kIconSize));
         }
         if (st.focused) {
             QPainterPath ring;
@@ -78,18 +81,7 @@ protected:
             focusring::paint(&p, ring, *theme);
         }
     }
-    void resizeEvent(QResizeEvent*) override { placeBadgeNow(); }
 
-public:
-    void placeBadgeNow()
-    {
-        QRectF iconRect, textRect;
-        contentRects(m_bar->tabBarTheme(), detail::themeOf(this)->useMaterial3, &iconRect, &textRect);
-        if (!iconRect.isNull())
-            placeBadge(iconRect);
-        else if (!textRect.isNull())
-            placeBadge(QRectF(textRect.right() - kIconSize + 8, textRect.top() - 4, kIconSize, kIconSize));
-    }
 
 private:
     TabBar* m_bar;
@@ -271,7 +263,6 @@ void TabBar::relayout()
 {
     for (int i = 0; i < count(); ++i) {
         m_items[i]->setGeometry(tabRect(i));
-        static_cast<TabItem*>(m_items[i])->placeBadgeNow();
     }
 }
 
