@@ -2,6 +2,7 @@
 
 #include "nav_item.h"
 
+#include "material/components/icon_button.h"
 #include "material/elevation_painter.h"
 #include "material/theme_scope.h"
 #include "material/theme_subscriber.h"
@@ -26,6 +27,17 @@ double lerp(double a, double b, double t)
     return a + (b - a) * t;
 }
 
+// Standard icon buttons on the bar take the bar's icon colours, as a derived copy of their style.
+void restyleIcon(QWidget* w, const QColor& colour, const Theme& theme)
+{
+    auto* b = qobject_cast<IconButton*>(w);
+    if (!b || b->variant() != IconButton::Variant::standard)
+        return;
+    IconButtonTheme s = theme.iconButton;
+    s.content = colour;
+    b->setIconButtonTheme(s);
+}
+
 } // namespace
 
 AppBar::AppBar(QWidget* parent) : AppBar(QString(), parent) {}
@@ -37,7 +49,10 @@ AppBar::AppBar(const QString& title, QWidget* parent)
     setProperty("m3accessibleRole", int(QAccessible::ToolBar));
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ThemeSubscriber::attach(this, [this] { relayout(); });
+    ThemeSubscriber::attach(this, [this] {
+        restyleIcons();
+        relayout();
+    });
 }
 
 AppBar::~AppBar() = default;
@@ -60,6 +75,7 @@ void AppBar::setLeading(QWidget* leading)
         leading->setParent(this);
         leading->show();
     }
+    restyleIcons();
     relayout();
 }
 
@@ -70,6 +86,7 @@ void AppBar::addActionWidget(QWidget* action)
     action->setParent(this);
     action->show();
     m_actions.append(action);
+    restyleIcons();
     relayout();
 }
 
@@ -164,6 +181,7 @@ void AppBar::followScrollArea(QAbstractScrollArea* area)
 void AppBar::setAppBarTheme(std::optional<AppBarTheme> style)
 {
     m_fixed = std::move(style);
+    restyleIcons();
     updateGeometry();
     relayout();
     update();
@@ -235,6 +253,17 @@ QSize AppBar::sizeHint() const
 QSize AppBar::minimumSizeHint() const
 {
     return QSize(int(leadingSlot() + actionsWidth() + 48), sizeHint().height());
+}
+
+void AppBar::restyleIcons()
+{
+    const auto theme = detail::themeOf(this);
+    const AppBarTheme s = appBarTheme();
+    if (m_leading)
+        restyleIcon(m_leading, s.icon, *theme);
+    for (const auto& a : m_actions)
+        if (a)
+            restyleIcon(a, s.actionsIcon, *theme);
 }
 
 void AppBar::relayout()

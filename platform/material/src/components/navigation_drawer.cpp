@@ -80,7 +80,8 @@ protected:
         paintBadge(&p, ir);
         p.setFont(detail::fontFor(s.labelStyle));
         p.setPen(colour);
-        QRectF lr(ir.right() + kLabelGap, pill.top(), std::max(0.0, pill.right() - ir.right() - kLabelGap - kIconInset), pill.height());
+        const double labelWidth = std::max(0.0, pill.width() - 2 * kIconInset - ir.width() - kLabelGap);
+        QRectF lr(ir.right() + kLabelGap, pill.top(), labelWidth, pill.height());
         if (rtl)
             lr.moveLeft(ir.left() - kLabelGap - lr.width());
         p.drawText(lr, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),

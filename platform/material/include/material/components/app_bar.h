@@ -88,6 +88,7 @@ protected:
 
 private:
     void relayout();
+    void restyleIcons();
     double leadingSlot() const;
     double actionsWidth() const;
 

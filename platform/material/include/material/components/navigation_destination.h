@@ -5,9 +5,18 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace material {
 
 struct NavigationDestination {
+    NavigationDestination() = default;
+    NavigationDestination(QString iconName, QString text, QString badgeText = {}, QString selectedIconName = {})
+        : icon(std::move(iconName)), label(std::move(text)), badge(std::move(badgeText)),
+          selectedIcon(std::move(selectedIconName))
+    {
+    }
+
     QString icon;          // Material icon name
     QString label;         // shown text and accessible name
     QString badge;         // small count label on the icon; empty: no badge
