@@ -421,7 +421,7 @@ const std::array<DynamicRole, kRoleCount>& dynamicRoles();
 
 class ToneSolver {
 public:
-    // `held`: tones that stay as they are (see heldAboveStandard).
+    // `held`: tones that stay as they are (see kHeldAboveStandard).
     ToneSolver(const Seeded& s, const std::array<double, kRoleCount>* held) : s(s), held_(held) { tones_.fill(kNaN); }
 
     const Seeded& s;
