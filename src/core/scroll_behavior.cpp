@@ -1,5 +1,7 @@
 #include "core/scroll_behavior.h"
 
+#include <material/drag_marker.h>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -39,6 +41,8 @@ bool AppScrollBehavior::dragScrolls(const QAbstractScrollArea* area)
 {
     if (!area || !area->viewport())
         return false;
+    if (material::ownsDrag(area) || material::ownsDrag(area->viewport()))
+        return false;
     if (qobject_cast<const QTextEdit*>(area) || qobject_cast<const QPlainTextEdit*>(area))
         return false;
     if (auto* view = qobject_cast<const QAbstractItemView*>(area)) {
@@ -60,7 +64,7 @@ bool AppScrollBehavior::keepsItsDrag(const QWidget* widget)
     return qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QLineEdit*>(widget)
         || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
         || qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
-        || widget->acceptDrops();
+        || widget->acceptDrops() || material::ownsDrag(widget);
 }
 
 QAbstractScrollArea* AppScrollBehavior::scrollingAncestor(QWidget* widget) const

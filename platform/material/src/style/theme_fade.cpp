@@ -1,5 +1,7 @@
 #include "material/theme_fade.h"
 
+#include "material/drag_marker.h"
+
 #include <motion/motion.h>
 
 #include <QAbstractSlider>
@@ -65,7 +67,7 @@ bool ThemeFade::sliderBeingDragged(const QWidget* window)
             return true;
     const auto all = window->findChildren<QWidget*>();
     for (const QWidget* w : all)
-        if (w->property("m3dragging").toBool())
+        if (w->property(draggingProperty).toBool())
             return true;
     return false;
 }
