@@ -1,10 +1,12 @@
 #include "showcase_support.h"
 
+#include <material/components/tooltip.h>
+#include <material/components/wrap_layout.h>
 #include <material/theme.h>
 #include <material/theme_scope.h>
 #include <material/theme_subscriber.h>
 
-#include <QHBoxLayout>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -13,21 +15,29 @@ namespace ostrivane::showcase {
 
 QLayout* wrapRow(QWidget* preview, int spacing, int runSpacing)
 {
-    Q_UNUSED(runSpacing);
-    auto* row = new QHBoxLayout(preview);
+    auto* row = new material::WrapLayout(preview, spacing, runSpacing);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    row->setAlignment(Qt::AlignHCenter);
     return row;
 }
 
 void setTip(QWidget* control, const QString& text, TipPlacement placement)
 {
-    Q_UNUSED(placement);
-    control->setToolTip(text);
+    material::Tooltip* tip = material::Tooltip::attach(control, text);
+    tip->setText(text);
+    if (placement.waitMs >= 0)
+        tip->setWaitMs(placement.waitMs);
+    if (placement.verticalOffset >= 0)
+        tip->setVerticalOffset(placement.verticalOffset);
+    // A control that shows only an icon is named by its tooltip.
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->text().isEmpty())
+        button->setAccessibleName(text);
 }
 
-QString tipOf(const QWidget* control) { return control->toolTip(); }
+QString tipOf(const QWidget* control)
+{
+    const material::Tooltip* tip = material::Tooltip::of(control);
+    return tip ? tip->text() : control->toolTip();
+}
 
 QPixmap logoMark(int size, double devicePixelRatio)
 {
