@@ -3,7 +3,8 @@
 // Shared by the selection, slider and progress previews: their wrapping row and the fixed
 // decimal form of the numbers in their titles and labels.
 
-#include <QBoxLayout>
+#include <material/components/wrap_layout.h>
+
 #include <QString>
 
 #include <cmath>
@@ -15,11 +16,8 @@ namespace ostrivane::showcase {
 // The row a preview lays its controls out in: they flow and wrap, centred on each line.
 inline QLayout* wrapRow(QWidget* preview, int spacing = 8, int runSpacing = 8)
 {
-    Q_UNUSED(runSpacing);
-    auto* row = new QHBoxLayout(preview);
+    auto* row = new material::WrapLayout(preview, spacing, runSpacing);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(spacing);
-    row->setAlignment(Qt::AlignCenter);
     return row;
 }
 
