@@ -74,7 +74,7 @@ void Card::paintEvent(QPaintEvent*)
     c.elevation = s.elevation;
     c.surface = s.colour;
     // Material 2 never tints, even with a tint given.
-    c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
+    c.tint = detail::visibleTint(theme->useMaterial3 ? s.surfaceTint : QColor());
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

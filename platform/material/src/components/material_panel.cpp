@@ -76,7 +76,7 @@ void MaterialPanel::paintEvent(QPaintEvent*)
     c.radius = m_type == Type::card ? s.cardRadius : s.radius;
     c.elevation = m_elevation;
     c.surface = m_type == Type::card ? s.card : s.canvas;
-    c.tint = s.tintApplies ? s.surfaceTint : QColor();
+    c.tint = detail::visibleTint(s.tintApplies ? s.surfaceTint : QColor());
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
