@@ -766,7 +766,7 @@ void buildToggles(Theme& t, const Ctx& c)
             s.selectedTrack = withOpacity(c.role(main), 0.5);
             s.unselectedThumb = c.dark ? QColor(0xFFBDBDBD) : QColor(0xFFFAFAFA);
             s.unselectedTrack = colouredOff ? withOpacity(c.role(main), 0.25)
-                                            : (c.dark ? QColor(0x4DFFFFFF) : QColor(0x52000000));
+                                            : QColor::fromRgba(c.dark ? 0x4DFFFFFF : 0x52000000);
             s.unselectedOutline = QColor(Qt::transparent);
         }
         s.disabledTrack = withOpacity(onSurface, 0.12);
