@@ -3,6 +3,7 @@
 # builds. Quiet and quick when everything is already present.
 #   ./setup.sh            normal build in build/
 #   ./setup.sh --sanitize AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   ./setup.sh --list-packages   prints the package list, one a line, and does nothing else
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +23,11 @@ packages=(
   # screenshots under a virtual display
   xvfb xauth
 )
+
+if [ "${1:-}" = "--list-packages" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 # One query for the whole list; a package dpkg has never heard of is simply not in the answer.
 installed=" $(dpkg-query -W -f='${Package}:${db:Status-Status} ' "${packages[@]}" 2>/dev/null || true) "
@@ -48,4 +54,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   extra=(-DOSTRIVANE_SANITIZE=ON -DOSTRIVANE_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
 cmake -S . -B "$build_dir" -G Ninja "${extra[@]}" >/dev/null
+# What configure found must come from the list above by Depends alone, or a fresh machine fails.
+cmake/check_packages.sh "$build_dir/CMakeCache.txt" "${packages[@]}"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -12,9 +12,10 @@ function(ostrivane_add_subdirectories)
   endforeach()
 endfunction()
 
-# ostrivane_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [GUI])
+# ostrivane_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [LABELS label ...] [TIMEOUT seconds])
 # One QtTest executable, run by ctest through tests/run_isolated.sh, which gives it a fresh
-# HOME and XDG folders and the offscreen platform.
+# HOME and XDG folders and the offscreen platform. Every test may use widgets: the test's own
+# main (OSTRIVANE_TEST_MAIN or OSTRIVANE_TEST_CORE_MAIN) decides. TIMEOUT defaults to 300.
 function(ostrivane_add_test)
   cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})

@@ -1,4 +1,6 @@
-// Opening a box with every setting written, one put, and one compaction.
+// Opening a box with every setting written, one put at several box sizes, and one compaction.
+// A put must not grow with the number of keys: the figures at 370, 3,700 and 37,000 keys stay
+// within a factor of 2 of each other.
 
 #include "box_fuzz_support.h"
 
@@ -44,20 +46,42 @@ void BM_OpenFullBox(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFullBox);
 
-void BM_OnePut(benchmark::State& state)
+void fill(boxstore::Box& box, int keys)
 {
+    for (int i = 0; i < keys; ++i)
+        box.put(settingKey(i), settingValue(i));
+    box.flush();
+}
+
+// Rewrites keys in turn. The puts that start a compaction are left out of the time (the
+// compaction has its own figure below); BM_OnePutWithCompactions keeps them in.
+void onePut(benchmark::State& state, bool timeCompactions)
+{
+    const int keys = int(state.range(0));
     QTemporaryDir dir;
     auto box = boxstore::Box::open(dir.path(), "bench", boxfuzz::appLikeRegistry());
-    fill(*box);
+    fill(*box, keys);
+    const int before = box->compactions();
     int i = 0;
     for (auto _ : state) {
-        // Below the compaction threshold except once every 61 puts, as in use.
-        box->put(settingKey(i % kSettings), settingValue(i));
+        const bool compacts = boxstore::Box::shouldCompact(box->deadFrames() + 1, box->liveKeys());
+        if (compacts && !timeCompactions)
+            state.PauseTiming();
+        box->put(settingKey(i % keys), settingValue(i));
         box->flush();
+        if (compacts && !timeCompactions)
+            state.ResumeTiming();
         ++i;
     }
+    state.counters["keys"] = double(box->liveKeys());
+    state.counters["compactions"] = double(box->compactions() - before);
 }
-BENCHMARK(BM_OnePut);
+
+void BM_OnePut(benchmark::State& state) { onePut(state, false); }
+BENCHMARK(BM_OnePut)->Arg(kSettings)->Arg(3700)->Arg(37000)->Unit(benchmark::kMicrosecond);
+
+void BM_OnePutWithCompactions(benchmark::State& state) { onePut(state, true); }
+BENCHMARK(BM_OnePutWithCompactions)->Arg(kSettings)->Arg(3700)->Arg(37000)->Unit(benchmark::kMicrosecond);
 
 void BM_Compaction(benchmark::State& state)
 {

@@ -5,6 +5,7 @@
 #include <ostrivane/app_identity.h>
 
 #include <QApplication>
+#include <QMetaObject>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
 
     MainAppWindow window;
     window.show();
+    // Queued behind App's start, which the window has queued: only then is the loop serving.
+    QMetaObject::invokeMethod(&app, [] { SignalQuitter::loopIsServing(); }, Qt::QueuedConnection);
     const int status = app.exec();
     // Work that App queued just before the end (a settings write, a deferred delete) still
     // runs, but an App that had not started yet is not started now.

@@ -13,11 +13,17 @@
 namespace {
 
 int g_fds[2] = {-1, -1}; // [0] read by the loop, [1] written by the handler
+volatile std::sig_atomic_t g_serving = 0;
 
 constexpr int kSignals[] = {SIGTERM, SIGINT};
 
-extern "C" void onQuitSignal(int)
+extern "C" void onQuitSignal(int sig)
 {
+    if (!g_serving) {
+        ::signal(sig, SIG_DFL);
+        ::raise(sig);
+        ::_exit(128 + sig);  // should the default action not end us
+    }
     const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(g_fds[1], &byte, 1);
@@ -61,6 +67,12 @@ SignalQuitter::~SignalQuitter()
     ::close(g_fds[0]);
     ::close(g_fds[1]);
     g_fds[0] = g_fds[1] = -1;
+    g_serving = 0;
+}
+
+void SignalQuitter::loopIsServing()
+{
+    g_serving = 1;
 }
 
 void SignalQuitter::onSignal()

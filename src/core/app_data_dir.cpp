@@ -9,10 +9,13 @@ QString getAppDataDir()
     auto* dirs = hostPlugin<host::PlatformDirs>();
     if (!dirs)
         throw AppDataDirError("no platform-directories plug-in is registered");
-    const QString dir = dirs->applicationSupportDir();
-    if (dir.isEmpty())
-        throw AppDataDirError("the platform reports no application-support directory");
-    return dir;
+    const auto folder = dirs->applicationSupportFolder();
+    if (folder.path.isEmpty()) {
+        const QString why = folder.error.isEmpty() ? QStringLiteral("the platform reports no application-support directory")
+                                                   : folder.error;
+        throw AppDataDirError(why.toStdString());
+    }
+    return folder.path;
 }
 
 } // namespace ostrivane

@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using ostrivane::host::FileDrop;
 using ostrivane::host::FileSave;
@@ -226,6 +228,26 @@ private slots:
         const auto status = preferences.setValue(QStringLiteral("locale"), QStringLiteral("bn"));
         QVERIFY(!status.ok);
         QVERIFY(status.error.contains(QStringLiteral("prefs.ini")));
+    }
+
+    // A FIFO would block the settings reader: it counts as no file, said once, never written.
+    void aPreferencesFileThatIsNotRegularIsTreatedAsAbsent()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("prefs.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Ostrivane: %1 is not a regular file; preferences "
+                                                                     "start from their defaults and are not saved")
+                                                          .arg(fifo)));
+        plugins::PreferencesPlugin preferences(fifo);
+        QVERIFY(!preferences.value(QStringLiteral("locale")).has_value());
+        const auto status = preferences.setValue(QStringLiteral("locale"), QStringLiteral("bn"));
+        QVERIFY(!status.ok);
+        QVERIFY(status.error.contains(fifo));
+        QCOMPARE(preferences.value(QStringLiteral("locale")), std::optional<QString>(QStringLiteral("bn")));  // for the run
+        QVERIFY(!preferences.remove(QStringLiteral("locale")).ok);
+        QVERIFY(!preferences.value(QStringLiteral("locale")).has_value());
+        QVERIFY(!QFileInfo(fifo).isFile());
     }
 
     void linkOpenerOpensOnlyWebAndMailAddresses_data()

@@ -1,8 +1,13 @@
-// Writes reference_vectors.txt: colour-science results of a public colour library, used by
-// the colour tests as fixed expectations. Run by hand (node make_vectors.mjs); the build and
-// the tests never need node.
+// Writes reference_vectors.txt and scheme_vectors.txt: colour-science results of a public
+// colour library (its exported functions only), used by the colour and scheme tests as fixed
+// expectations. Run by hand (npm install && node make_vectors.mjs); the build and the tests
+// never need node.
 import { writeFileSync } from 'node:fs';
-import { Hct, TonalPalette, Blend } from '@material/material-color-utilities';
+import {
+  Hct, TonalPalette, Blend, MaterialDynamicColors,
+  SchemeTonalSpot, SchemeFidelity, SchemeMonochrome, SchemeNeutral, SchemeVibrant,
+  SchemeExpressive, SchemeContent, SchemeRainbow, SchemeFruitSalad,
+} from '@material/material-color-utilities';
 
 const hex = (v) => '0x' + (v >>> 0).toString(16).toUpperCase().padStart(8, '0');
 const num = (v) => v.toFixed(6);
@@ -58,3 +63,40 @@ for (let i = 0; i < 30; i++) {
 
 writeFileSync(new URL('./reference_vectors.txt', import.meta.url), lines.join('\n') + '\n');
 console.log(`${lines.length - 1} vectors written`);
+
+// Every role of the nine dynamic variants, for three seeds, light and dark, at four contrast
+// levels. One line per scheme; the colours follow the role order of the header line.
+const variants = [
+  ['tonalSpot', SchemeTonalSpot], ['fidelity', SchemeFidelity], ['monochrome', SchemeMonochrome],
+  ['neutral', SchemeNeutral], ['vibrant', SchemeVibrant], ['expressive', SchemeExpressive],
+  ['content', SchemeContent], ['rainbow', SchemeRainbow], ['fruitSalad', SchemeFruitSalad],
+];
+const roles = ['primary', 'onPrimary', 'primaryContainer', 'onPrimaryContainer',
+  'primaryFixed', 'primaryFixedDim', 'onPrimaryFixed', 'onPrimaryFixedVariant',
+  'secondary', 'onSecondary', 'secondaryContainer', 'onSecondaryContainer',
+  'secondaryFixed', 'secondaryFixedDim', 'onSecondaryFixed', 'onSecondaryFixedVariant',
+  'tertiary', 'onTertiary', 'tertiaryContainer', 'onTertiaryContainer',
+  'tertiaryFixed', 'tertiaryFixedDim', 'onTertiaryFixed', 'onTertiaryFixedVariant',
+  'error', 'onError', 'errorContainer', 'onErrorContainer',
+  'surface', 'onSurface', 'surfaceDim', 'surfaceBright',
+  'surfaceContainerLowest', 'surfaceContainerLow', 'surfaceContainer',
+  'surfaceContainerHigh', 'surfaceContainerHighest', 'onSurfaceVariant',
+  'outline', 'outlineVariant', 'shadow', 'scrim', 'inverseSurface', 'onInverseSurface',
+  'inversePrimary'];
+// The library names one role differently.
+const libraryName = { onInverseSurface: 'inverseOnSurface' };
+const schemeLines = [];
+schemeLines.push('# variant seed brightness contrast ' + roles.join(' '));
+for (const seedArgb of [0xFF6750A4, 0xFFB3261E, 0xFF006875]) {
+  for (const [name, Variant] of variants) {
+    for (const isDark of [false, true]) {
+      for (const contrast of [0, -1, 0.5, 1]) {
+        const s = new Variant(Hct.fromInt(seedArgb), isDark, contrast);
+        const colours = roles.map((r) => hex(MaterialDynamicColors[libraryName[r] ?? r].getArgb(s)));
+        schemeLines.push(`${name} ${hex(seedArgb)} ${isDark ? 'dark' : 'light'} ${contrast.toFixed(1)} ${colours.join(' ')}`);
+      }
+    }
+  }
+}
+writeFileSync(new URL('./scheme_vectors.txt', import.meta.url), schemeLines.join('\n') + '\n');
+console.log(`${schemeLines.length - 1} schemes written`);

@@ -28,7 +28,7 @@ class QWidget;
 namespace ostrivane::host {
 
 // Bumped whenever anything in this header changes shape.
-inline constexpr int kAbiVersion = 1;
+inline constexpr int kAbiVersion = 2;
 
 // The C symbol that libApp.so exports and the host calls once the window is set up.
 inline constexpr const char* kEntryPointSymbol = "ostrivane_app_entry";
@@ -89,6 +89,14 @@ public:
     virtual QString applicationSupportDir() = 0;
     virtual QString temporaryDir() = 0;
     virtual QString documentsDir() = 0;
+
+    // The application-support directory with, when it cannot be given or created, a readable
+    // reason naming the folder and the system's cause (path then empty).
+    struct Folder {
+        QString path;
+        QString error;
+    };
+    virtual Folder applicationSupportFolder() { return {applicationSupportDir(), {}}; }
 };
 
 // 5. Printing. App lays out its pages once in `paintPage`; the same function paints into a

@@ -10,6 +10,7 @@ public:
     QString applicationSupportDir() override;
     QString temporaryDir() override;
     QString documentsDir() override;
+    Folder applicationSupportFolder() override;
 };
 
 } // namespace plugins

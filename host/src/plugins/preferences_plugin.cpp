@@ -1,7 +1,12 @@
 #include "plugins/preferences_plugin.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace plugins {
 namespace {
@@ -14,23 +19,56 @@ QString describe(QSettings::Status status)
                                             : QStringLiteral("the file cannot be written");
 }
 
-} // namespace
-
-PreferencesPlugin::PreferencesPlugin()
-    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                             QCoreApplication::organizationName(),
-                                             QCoreApplication::applicationName()))
+// Where QSettings keeps an INI file of the user scope.
+QString userIniFile()
 {
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+                           + QCoreApplication::organizationName() + QLatin1Char('/')
+                           + QCoreApplication::applicationName() + QStringLiteral(".ini"));
 }
 
-PreferencesPlugin::PreferencesPlugin(const QString& iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+// True when the file is missing or regular (following symbolic links).
+bool readable(const QString& path)
 {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    return S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+PreferencesPlugin::PreferencesPlugin() : PreferencesPlugin(userIniFile()) {}
+
+PreferencesPlugin::PreferencesPlugin(const QString& iniFile) : m_path(iniFile) {}
+
+PreferencesPlugin::~PreferencesPlugin() = default;
+
+QSettings* PreferencesPlugin::settings()
+{
+    // Checked at every use: QSettings reads the file again whenever it syncs.
+    if (!readable(m_path)) {
+        if (!m_warned) {
+            m_warned = true;
+            qWarning().noquote() << QStringLiteral("Ostrivane: %1 is not a regular file; preferences start from their "
+                                                   "defaults and are not saved")
+                                        .arg(QDir::toNativeSeparators(m_path));
+        }
+        return nullptr;
+    }
+    if (!m_settings)
+        m_settings = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+    return m_settings.get();
 }
 
 std::optional<QString> PreferencesPlugin::value(const QString& key)
 {
-    const QVariant stored = m_settings->value(prefixed(key));
+    auto* s = settings();
+    if (!s) {
+        const auto it = m_runOnly.constFind(key);
+        return it == m_runOnly.constEnd() || it->isNull() ? std::nullopt : std::optional<QString>(*it);
+    }
+    const QVariant stored = s->value(prefixed(key));
     if (!stored.isValid())
         return std::nullopt;
     return stored.toString();
@@ -38,14 +76,30 @@ std::optional<QString> PreferencesPlugin::value(const QString& key)
 
 ostrivane::host::Preferences::Status PreferencesPlugin::setValue(const QString& key, const QString& value)
 {
-    m_settings->setValue(prefixed(key), value);
+    auto* s = settings();
+    if (!s) {
+        m_runOnly.insert(key, value.isNull() ? QStringLiteral("") : value);
+        return notWritten();
+    }
+    s->setValue(prefixed(key), value);
     return written();
 }
 
 ostrivane::host::Preferences::Status PreferencesPlugin::remove(const QString& key)
 {
-    m_settings->remove(prefixed(key));
+    auto* s = settings();
+    if (!s) {
+        m_runOnly.insert(key, QString());  // null: removed for the run
+        return notWritten();
+    }
+    s->remove(prefixed(key));
     return written();
+}
+
+ostrivane::host::Preferences::Status PreferencesPlugin::notWritten() const
+{
+    return {false, QStringLiteral("Cannot store preferences in %1: it is not a regular file")
+                       .arg(QDir::toNativeSeparators(m_path))};
 }
 
 ostrivane::host::Preferences::Status PreferencesPlugin::written()

@@ -57,12 +57,35 @@ std::unique_ptr<Box> Box::open(const QString& dir, const QString& boxName,
         box->openFiles();
         box->load();
     } catch (...) {
-        box->closeAll();
+        box->abandonOpening();
         throw;
     }
     if (auto* app = QCoreApplication::instance())
         QObject::connect(app, &QCoreApplication::aboutToQuit, box.get(), [b = box.get()] { b->flush(); });
     return box;
+}
+
+int Box::openRegular(const std::string& path, const QString& shown, int flags)
+{
+    // Non-blocking, so that a FIFO or a device in the box's place cannot hang the open; the
+    // type check then refuses it before a byte is read.
+    const int fd = m_files->open(path, flags | O_NONBLOCK);
+    if (fd < 0)
+        throw ioError(QStringLiteral("cannot open"), shown);
+    if (const int err = m_files->checkRegular(fd); err != 0) {
+        m_files->close(fd);
+        throw BoxError(BoxError::Kind::Io, QStringLiteral("%1 is not a regular file").arg(shown), shown);
+    }
+    return fd;
+}
+
+void Box::lockOrRefuse(int fd, const QString& shown)
+{
+    if (const int err = m_files->lockExclusive(fd); err != 0) {
+        if (err == EWOULDBLOCK || err == EAGAIN || err == EACCES)
+            throw BoxError(BoxError::Kind::LockHeld, QStringLiteral("the box is open in another process"), shown);
+        throw ioError(QStringLiteral("cannot lock"), shown, err);
+    }
 }
 
 void Box::openFiles()
@@ -73,14 +96,20 @@ void Box::openFiles()
     // The lock comes before anything is written: a refused second instance must leave every
     // file as it found it, including the temporary file of a compaction in progress.
     const std::string lockPath = local(m_paths.lock);
-    m_lockFd = m_files->open(lockPath, O_RDWR | O_CREAT);
-    if (m_lockFd < 0)
-        throw ioError(QStringLiteral("cannot open the lock file"), m_paths.lock);
-    if (const int err = m_files->lockExclusive(m_lockFd); err != 0) {
-        if (err == EWOULDBLOCK || err == EAGAIN || err == EACCES)
-            throw BoxError(BoxError::Kind::LockHeld, QStringLiteral("the box is open in another process"), m_paths.lock);
-        throw ioError(QStringLiteral("cannot lock"), m_paths.lock, err);
-    }
+    const bool lockExisted = m_files->exists(lockPath);
+    m_lockFd = openRegular(lockPath, m_paths.lock, O_RDWR | O_CREAT);
+    m_createdLock = !lockExisted;
+    lockOrRefuse(m_lockFd, m_paths.lock);
+}
+
+void Box::abandonOpening()
+{
+    closeAll();
+    // A refused start takes back the lock file it made; one that was there stays as it was.
+    if (m_createdLock)
+        m_files->unlink(local(m_paths.lock));
+    if (m_createdData)
+        m_files->unlink(local(m_paths.data));
 }
 
 void Box::load()
@@ -95,17 +124,20 @@ void Box::load()
     // the copy is the box.
     const bool fromTemp = !hasData && hasTemp;
     const QString& sourcePath = fromTemp ? m_paths.temp : m_paths.data;
+    const std::string& sourceLocal = fromTemp ? tempPath : dataPath;
 
     std::vector<char> bytes;
     if (hasData || hasTemp) {
-        const int fd = m_files->open(fromTemp ? tempPath : dataPath, O_RDONLY);
-        if (fd < 0)
-            throw ioError(QStringLiteral("cannot open"), sourcePath);
-        const std::int64_t size = m_files->fileSize(fd);
+        m_dataFd = openRegular(sourceLocal, sourcePath, O_RDWR);
+        // The box file carries a lock of its own, so that a deleted lock file does not let a
+        // second instance in. A file renamed over meanwhile belongs to a running compaction.
+        lockOrRefuse(m_dataFd, sourcePath);
+        if (!m_files->sameFile(m_dataFd, sourceLocal))
+            throw BoxError(BoxError::Kind::LockHeld, QStringLiteral("the box is open in another process"), sourcePath);
+        const std::int64_t size = m_files->fileSize(m_dataFd);
         if (size >= 0)
             bytes.resize(static_cast<std::size_t>(size));
-        const bool ok = size >= 0 && (size == 0 || m_files->pread(fd, bytes.data(), bytes.size(), 0) == size);
-        m_files->close(fd);
+        const bool ok = size >= 0 && (size == 0 || m_files->pread(m_dataFd, bytes.data(), bytes.size(), 0) == size);
         if (!ok)
             throw ioError(QStringLiteral("cannot read"), sourcePath);
     }
@@ -117,10 +149,17 @@ void Box::load()
         throw BoxError(e.kind(), QStringLiteral("%1: %2").arg(sourcePath, e.message()), sourcePath);
     }
 
+    if (!hasData && !hasTemp) {
+        m_dataFd = openRegular(dataPath, m_paths.data, O_RDWR | O_CREAT | O_EXCL);
+        m_createdData = true;
+        lockOrRefuse(m_dataFd, m_paths.data);
+    }
+
+    // The lock's text means nothing to the lock itself, so a disk too full to take it does not
+    // stop the start; the writes that fail then say so one by one.
     const std::size_t lockLen = sizeof(kLockFileText) - 1;
-    if (m_files->ftruncate(m_lockFd, 0) != 0
-        || m_files->pwrite(m_lockFd, kLockFileText, lockLen, 0) != std::int64_t(lockLen))
-        throw ioError(QStringLiteral("cannot write the lock file"), m_paths.lock);
+    if (m_files->ftruncate(m_lockFd, 0) == 0)
+        m_files->pwrite(m_lockFd, kLockFileText, lockLen, 0);
 
     if (hasData && hasTemp) {
         if (m_files->unlink(tempPath) != 0)
@@ -130,9 +169,6 @@ void Box::load()
             throw ioError(QStringLiteral("cannot rename"), m_paths.temp);
         m_files->syncDirectory(m_dir);
     }
-    m_dataFd = m_files->open(dataPath, O_RDWR | O_CREAT);
-    if (m_dataFd < 0)
-        throw ioError(QStringLiteral("cannot open"), m_paths.data);
 
     for (auto& f : scan.frames) {
         auto it = m_entries.find(f.key);
@@ -141,11 +177,14 @@ void Box::load()
             if (existed) {
                 m_entries.erase(it);
                 ++m_dead;
+                --m_live;
             }
             continue;
         }
         if (existed)
             ++m_dead;
+        else
+            ++m_live;
         Entry& e = m_entries[f.key];
         e.value = std::move(*f.value);
         e.onDisk = true;
@@ -160,6 +199,7 @@ void Box::load()
         m_files->fsync(m_dataFd);
     }
     m_end = scan.goodEnd;
+    m_createdLock = m_createdData = false;  // opened: nothing to take back any more
 }
 
 Box::~Box()
@@ -183,11 +223,6 @@ std::optional<Value> Box::get(const QString& key) const
     if (it == m_entries.end())
         return std::nullopt;
     return it->second.value;
-}
-
-std::size_t Box::liveKeys() const
-{
-    return std::size_t(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& kv) { return kv.second.onDisk; }));
 }
 
 void Box::put(const QString& key, const Value& value, PutDone done)
@@ -255,11 +290,13 @@ std::optional<BoxError> Box::append(PendingPut& op)
         Entry& e = m_entries[op.key];
         if (e.onDisk)
             ++m_dead;
+        else
+            ++m_live;
         e.onDisk = true;
         e.offset = m_end;
         e.length = std::uint32_t(size);
         m_end += size;
-        if (shouldCompact(m_dead, liveKeys()))
+        if (shouldCompact(m_dead, m_live))
             return compact();
         return std::nullopt;
     }
@@ -307,15 +344,22 @@ std::optional<BoxError> Box::compact()
     }
 
     const std::string tempPath = local(m_paths.temp);
-    const int tempFd = m_files->open(tempPath, O_RDWR | O_CREAT | O_TRUNC);
+    const int tempFd = m_files->open(tempPath, O_RDWR | O_CREAT | O_TRUNC | O_NONBLOCK);
     if (tempFd < 0)
         return ioError(QStringLiteral("cannot create"), m_paths.temp);
-    auto abandon = [&](const QString& what) {
-        const BoxError error = ioError(what, m_paths.temp);
+    if (m_files->checkRegular(tempFd) != 0) {
+        m_files->close(tempFd);
+        return BoxError(BoxError::Kind::Io, QStringLiteral("%1 is not a regular file").arg(m_paths.temp), m_paths.temp);
+    }
+    auto abandon = [&](const QString& what, int err = errno) {
+        const BoxError error = ioError(what, m_paths.temp, err);
         m_files->close(tempFd);
         m_files->unlink(tempPath);
         return error;
     };
+    // The copy is locked before it takes the box's name, so the box is never unlocked.
+    if (const int err = m_files->lockExclusive(tempFd); err != 0)
+        return abandon(QStringLiteral("cannot lock"), err);
     if (m_files->pwrite(tempFd, copy.constData(), std::size_t(copy.size()), 0) != std::int64_t(copy.size()))
         return abandon(QStringLiteral("cannot write"));
     // The copy must be on disk before it replaces the data file.

@@ -148,6 +148,21 @@ int FileLayer::lockExclusive(int fd)
     return 0;
 }
 
+int FileLayer::checkRegular(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    return S_ISREG(st.st_mode) ? 0 : (S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+}
+
+bool FileLayer::sameFile(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev
+        && open.st_ino == named.st_ino;
+}
+
 std::shared_ptr<FileLayer> FileLayer::posix()
 {
     static const auto layer = std::make_shared<FileLayer>();

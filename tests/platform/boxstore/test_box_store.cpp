@@ -4,6 +4,7 @@
 #include <boxstore/box.h>
 #include <boxstore/crc32.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 #include <QProcess>
@@ -12,6 +13,8 @@
 
 #include <bit>
 #include <cerrno>
+#include <chrono>
+#include <future>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +97,20 @@ struct PutResult {
     bool called = false;
     std::optional<BoxError> error;
 };
+
+// Every write fails as on a full disk, the lock file's text included.
+struct FullDiskLayer : FileLayer {
+    std::int64_t pwrite(int, const char*, std::size_t, std::int64_t) override
+    {
+        errno = ENOSPC;
+        return -1;
+    }
+};
+
+QStringList folderListing(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden, QDir::Name);
+}
 
 QString key(int i) { return QStringLiteral("key%1").arg(i, 3, 10, QLatin1Char('0')); }
 
@@ -665,6 +682,100 @@ private slots:
         holder.write("\n");
         QVERIFY(holder.waitForFinished(10000));
         QCOMPARE(holder.exitCode(), 0);
+    }
+
+    // A FIFO would block a plain open until a writer came; a folder cannot be read as frames.
+    void aBoxFileThatIsNotARegularFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO as the box file") << "data" << true << "not a regular file";
+        QTest::newRow("FIFO as the compaction file, no box") << "temp" << true << "not a regular file";
+        QTest::newRow("FIFO as the lock file") << "lock" << true << "not a regular file";
+        QTest::newRow("folder as the box file") << "data" << false << "directory";
+    }
+    void aBoxFileThatIsNotARegularFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, fifo);
+        QFETCH(QString, reason);
+        const QString path = which == "data" ? paths().data : which == "temp" ? paths().temp : paths().lock;
+        const QByteArray local = QFile::encodeName(path);
+        QVERIFY(fifo ? ::mkfifo(local.constData(), 0600) == 0 : QDir().mkdir(path));
+        const QStringList before = folderListing(dir());
+
+        auto attempt = std::async(std::launch::async, [this]() -> std::optional<BoxError> {
+            try {
+                open();
+            } catch (const BoxError& e) {
+                return e;
+            }
+            return std::nullopt;
+        });
+        if (attempt.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer = ::open(local.constData(), O_WRONLY | O_NONBLOCK);  // lets a blocked open go
+            attempt.wait();
+            ::close(writer);
+            QFAIL("opening blocked on the FIFO");
+        }
+        const std::optional<BoxError> error = attempt.get();
+        QVERIFY2(error, "opened a box through a file that is not regular");
+        QCOMPARE(error->kind(), BoxError::Kind::Io);
+        QCOMPARE(error->path(), path);
+        QVERIFY2(error->message().contains(reason), qPrintable(error->message()));
+        QCOMPARE(folderListing(dir()), before);
+    }
+
+    // The box file is locked as well as the lock file, through compactions too, and a
+    // refused opening takes back the lock file it made.
+    void aDeletedLockFileDoesNotLetASecondOpeningIn_data()
+    {
+        QTest::addColumn<bool>("compacted");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("after a compaction") << true;
+    }
+    void aDeletedLockFileDoesNotLetASecondOpeningIn()
+    {
+        QFETCH(bool, compacted);
+        auto box = open();
+        for (int i = 0; i < 40; ++i)
+            putAndFlush(*box, key(i), integer(i));
+        if (compacted) {
+            for (int i = 0; i < 61; ++i)
+                putAndFlush(*box, key(0), integer(i));
+            QCOMPARE(box->compactions(), 1);
+        }
+        QVERIFY(QFile::remove(paths().lock));
+        const QStringList before = folderListing(dir());
+        try {
+            open();
+            QFAIL("a second opening got in without the lock file");
+        } catch (const BoxError& e) {
+            QCOMPARE(e.kind(), BoxError::Kind::LockHeld);
+        }
+        QCOMPARE(QProcess::execute(QStringLiteral(BOX_LOCK_HELPER), {"open", dir(), kName}), 3);
+        QCOMPARE(folderListing(dir()), before);
+
+        putAndFlush(*box, key(1), integer(100));  // the holder still writes where it did
+        box.reset();
+        auto again = open();
+        QCOMPARE(again->get(key(1)), std::optional<Value>(integer(100)));
+        QCOMPARE(again->keyCount(), std::size_t(40));
+    }
+
+    void aLockFileThatCannotBeWrittenDoesNotStopTheOpening()
+    {
+        writeAll(paths().data, frame("a", integer(1)));
+        auto box = open(std::make_shared<FullDiskLayer>());
+        QCOMPARE(box->get("a"), std::optional<Value>(integer(1)));
+        std::optional<BoxError> err;
+        box->put("b", integer(2), [&](const auto& e) { err = e; });
+        box->flush();
+        QVERIFY(err);
+        QCOMPARE(err->kind(), BoxError::Kind::Io);
+        QVERIFY(!box->contains("b"));
+        QCOMPARE(box->liveKeys(), std::size_t(1));
     }
 
     void registryRefusesADuplicateId()

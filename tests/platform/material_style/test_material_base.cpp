@@ -64,6 +64,9 @@ private slots:
         QTest::newRow("font glyph") << "home" << false;
         QTest::newRow("own outlined drawing") << "home_outlined" << true;
         QTest::newRow("font's own outline form") << "star_outlined" << false;
+        QTest::newRow("own open-lock drawing") << "lock_open_outlined" << true;
+        QTest::newRow("own camera drawing") << "camera_alt_outlined" << true;
+        QTest::newRow("rounded name, filled glyph") << "camera_outdoor_rounded" << false;
     }
     void iconsPaintFontGlyphsAndOwnDrawingsInTheGivenColour()
     {
@@ -84,6 +87,25 @@ private slots:
                 }
             }
         QVERIFY2(strong > 20, qPrintable(QString::number(strong)));
+    }
+
+    // A style-suffixed name the font lacks paints exactly what its fallback paints.
+    void styledNamesFallBackToTheFontsForms_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("paintsAs");
+        QTest::newRow("outlined to _outline") << "lock_outlined" << "lock_outline";
+        QTest::newRow("rounded to the base glyph") << "camera_outdoor_rounded" << "camera_outdoor";
+        QTest::newRow("rounded to the same form as outlined") << "star_rounded" << "star_outlined";
+    }
+    void styledNamesFallBackToTheFontsForms()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, paintsAs);
+        if (!MaterialIcons::fontAvailable())
+            QSKIP("icon font not in the build tree");
+        QVERIFY(MaterialIcons::hasIcon(paintsAs));
+        QCOMPARE(MaterialIcons::pixmap(name, 24, Qt::black).toImage(), MaterialIcons::pixmap(paintsAs, 24, Qt::black).toImage());
     }
 
     void unknownIconsPaintNothing()

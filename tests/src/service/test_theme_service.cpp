@@ -58,9 +58,11 @@ QByteArray rawFrame(const QByteArray& key, int tag, std::optional<double> payloa
     return f;
 }
 
-// Fails every write to the data file while `fail` is set.
+// Fails every write to the data file while `fail` is set, and every write at all (a full
+// disk) while `failAll` is.
 struct FailingLayer : boxstore::FileLayer {
     bool fail = false;
+    bool failAll = false;
     int dataFd = -1;
     int open(const std::string& path, int flags, int mode) override
     {
@@ -71,7 +73,7 @@ struct FailingLayer : boxstore::FileLayer {
     }
     std::int64_t pwrite(int fd, const char* b, std::size_t n, std::int64_t off) override
     {
-        if (fail && fd == dataFd) {
+        if (failAll || (fail && fd == dataFd)) {
             errno = ENOSPC;
             return -1;
         }
@@ -302,6 +304,22 @@ private slots:
         auto s = started();
         QCOMPARE(s->load("themeMode", material::ThemeMode::system), material::ThemeMode::light);
         QCOMPARE(s->load("schemeIndex", 40), 3);
+    }
+
+    void aFullDiskStartsAndReportsEachFailedSave()
+    {
+        auto layer = std::make_shared<FailingLayer>();
+        layer->failAll = true;
+        auto s = started(layer);
+        s->save("themeMode", material::ThemeMode::dark);
+        s->save("schemeIndex", 3);
+        settle();
+        QCOMPARE(g_lines.size(), 8);
+        compareBlock(g_lines.mid(0, 4), {"Brisvel save (put) ERROR", QString(), " Store key .......... : themeMode",
+                                         " Save value ......... : ThemeMode.dark"});
+        compareBlock(g_lines.mid(4, 4), {"Brisvel save (put) ERROR", QString(), " Store key .......... : schemeIndex",
+                                         " Save value ......... : 3"});
+        QCOMPARE(s->load("themeMode", material::ThemeMode::system), material::ThemeMode::system);
     }
 
     void initFailuresNameTheirCause()

@@ -1,7 +1,8 @@
 #pragma once
 
 // An open box: the whole box file in memory, appends in call order, recovery of a damaged tail,
-// compaction, and the exclusive lock that keeps a second process out.
+// compaction, and the exclusive locks (on the lock file and on the box file itself) that keep a
+// second process out.
 //
 // Writes: put() changes memory at once and queues the frame. The queue drains in order on the
 // next turn of the event loop (and at QCoreApplication::aboutToQuit, and from flush()), so a
@@ -60,7 +61,7 @@ public:
     void flush();
 
     const BoxPaths& paths() const { return m_paths; }
-    std::size_t liveKeys() const;             // keys whose last frame is in the file
+    std::size_t liveKeys() const { return m_live; }  // keys whose last frame is in the file
     std::size_t keyCount() const { return m_entries.size(); }
     std::uint64_t deadFrames() const { return m_dead; }
     std::uint64_t endOffset() const { return m_end; }
@@ -89,6 +90,9 @@ private:
         std::shared_ptr<FileLayer> files);
     void openFiles();
     void load();
+    void abandonOpening();
+    int openRegular(const std::string& path, const QString& shown, int flags);
+    void lockOrRefuse(int fd, const QString& shown);
     void scheduleDrain();
     void drain();
     std::optional<BoxError> append(PendingPut& op);
@@ -103,6 +107,9 @@ private:
     int m_lockFd = -1;
     std::uint64_t m_end = 0;
     std::uint64_t m_dead = 0;
+    std::size_t m_live = 0;  // kept as frames land, so that a put need not count the keys
+    bool m_createdLock = false;
+    bool m_createdData = false;
     int m_compactions = 0;
     bool m_draining = false;
     bool m_drainScheduled = false;

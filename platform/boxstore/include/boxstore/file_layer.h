@@ -33,6 +33,11 @@ public:
     // Exclusive, non-blocking lock over the whole file: an open-file-description record lock
     // and a BSD lock, so that a holder of either kind keeps us out. 0 or an errno value.
     virtual int lockExclusive(int fd);
+    // 0 when fd is a regular file, else an errno value (a FIFO or device must never be read:
+    // it could block the start for ever).
+    virtual int checkRegular(int fd);
+    // Whether path still names the file open as fd (it may have been renamed over meanwhile).
+    virtual bool sameFile(int fd, const std::string& path);
 
     static std::shared_ptr<FileLayer> posix();
 };

@@ -14,7 +14,7 @@ namespace material {
 // Material icons by name ("home", "settings", "dark_mode" ...), painted from the Material
 // Icons font in any colour and size. Names ending in "_outlined" use our own drawings where
 // the font has no outlined form; failing that the font's "_outline" or "_border" form, then
-// the filled glyph. Without the font (some tests) nothing is painted and hasIcon() is false.
+// the filled glyph. Names ending in "_rounded" resolve the same way. Without the font (some tests) nothing is painted and hasIcon() is false.
 class MaterialIcons {
 public:
     // Loads the font from <application dir>/fonts once; true when it is available.

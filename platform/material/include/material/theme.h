@@ -569,6 +569,8 @@ struct SwitchTheme {
     QColor disabledTrack;           // used for the track of a disabled switch
     QColor disabledThumb;           // used for the thumb of a disabled switch
     QColor overlay;                 // used for the state layer around the thumb
+    QColor selectedIcon;            // used for a thumb icon when on
+    QColor unselectedIcon;          // used for a thumb icon when off
     double trackWidth = 52;         // used for the track width
     double trackHeight = 32;        // used for the track height
     double selectedThumbSize = 24;  // used for the thumb diameter when on
@@ -610,6 +612,15 @@ struct SliderTheme {
     ShowValueIndicator showValueIndicator = ShowValueIndicator::onlyForDiscrete; // used for when the bubble shows
 };
 
+struct ProgressIndicatorTheme {
+    QColor colour;                  // used for the active indicator (arc or bar)
+    QColor linearTrack;             // used for the track behind a linear bar
+    QColor circularTrack;           // used for the ring behind a circular arc (transparent: none)
+    double linearHeight = 4;        // used for the linear bar's thickness
+    double circularStrokeWidth = 4; // used for the circular arc's stroke width
+    double circularSize = 48;       // used for the circular indicator's edge when not sized by its owner
+};
+
 struct ScrollbarTheme {
     QColor thumb;                   // used for the thumb at rest
     QColor thumbHover;              // used for the thumb under the pointer or dragged
@@ -624,6 +635,89 @@ struct DividerTheme {
     double thickness = 1;           // used for the line thickness
     double space = 16;              // used for the space a horizontal divider takes
 };
+
+// Icon buttons: the standard one and its filled, filled tonal and outlined variants, each with
+// a selected look for toggles.
+struct IconButtonTheme {
+    QColor content;                 // used for the icon of a standard button
+    QColor selectedContent;         // used for the icon of a selected standard toggle
+    QColor disabledContent;         // used for the icon of a disabled button
+    QColor disabledContainer;       // used for the container of a disabled filled or tonal button
+    QColor filledContainer;         // used for the fill of a filled button (and a selected filled toggle)
+    QColor filledContent;           // used for the icon on that fill
+    QColor filledUnselectedContainer; // used for the fill of an unselected filled toggle
+    QColor filledUnselectedContent; // used for the icon of an unselected filled toggle
+    QColor tonalContainer;          // used for the fill of a tonal button (and a selected tonal toggle)
+    QColor tonalContent;            // used for the icon on that fill
+    QColor tonalUnselectedContainer; // used for the fill of an unselected tonal toggle
+    QColor tonalUnselectedContent;  // used for the icon of an unselected tonal toggle
+    QColor outline;                 // used for the outline of an outlined button
+    QColor disabledOutline;         // used for the outline of a disabled outlined button
+    QColor outlinedSelectedContainer; // used for the fill of a selected outlined toggle
+    QColor outlinedSelectedContent; // used for the icon of a selected outlined toggle
+    double size = 40;               // used for the container edge before density
+    double iconSize = 24;           // used for the icon
+    double radius = 20;             // used for the corner radius (half the size: a circle)
+    double outlineWidth = 1;        // used for the outline width
+};
+
+struct BadgeTheme {
+    QColor background;              // used for the badge fill
+    QColor text;                    // used for the count label
+    double smallSize = 6;           // used for the diameter of a badge without a label
+    double largeSize = 16;          // used for the height of a badge with a label
+    double paddingHorizontal = 4;   // used for the space at both ends of the label
+    double offsetX = 0;             // used for the badge's reach past the icon's end edge (from its centre line)
+    double offsetY = -4;            // used for the badge's reach above the icon's top edge
+    TextStyle textStyle;            // used for the count label
+};
+
+struct ExpansionTileTheme {
+    QColor background;              // used for the tile's background while expanded
+    QColor collapsedBackground;     // used for the tile's background while collapsed
+    QColor text;                    // used for the title while expanded
+    QColor collapsedText;           // used for the title while collapsed
+    QColor icon;                    // used for the expand arrow while expanded
+    QColor collapsedIcon;           // used for the expand arrow while collapsed
+    EdgeInsets tilePadding;         // used for the header tile's inner padding
+    EdgeInsets childrenPadding;     // used for the space around the revealed children
+    double iconSize = 24;           // used for the expand arrow
+    int durationMs = 200;           // used for the reveal and the arrow turn, before motion::duration
+};
+
+struct ExpansionPanelTheme {
+    QColor background;              // used for each panel's surface
+    QColor icon;                    // used for the expand control's arrow
+    QColor divider;                 // used for the lines between collapsed panels
+    QColor shadow;                  // used for the elevation shadow
+    QColor surfaceTint;             // used for the M3 elevation tint (transparent in M2)
+    double elevation = 2;           // used for the panels' elevation
+    double radius = 4;              // used for the outer corners of the list
+    double headerHeight = 48;       // used for a collapsed header's minimum height
+    double expandedHeaderHeight = 64; // used for an expanded header's minimum height
+    double expandedGap = 16;        // used for the space that opens around an expanded panel
+    double iconSize = 24;           // used for the expand arrow
+    int durationMs = 200;           // used for opening and closing, before motion::duration
+};
+
+struct CircleAvatarTheme {
+    QColor background;              // used for the circle
+    QColor foreground;              // used for the letters
+    double radius = 20;             // used for the circle's radius
+    TextStyle textStyle;            // used for the letters (recoloured with the foreground)
+};
+
+// The plain surface that other components stand on: the canvas type draws on the theme's
+// canvas colour, the card type on its card colour.
+struct MaterialPanelTheme {
+    QColor canvas;                  // used for the canvas type's fill
+    QColor card;                    // used for the card type's fill
+    QColor shadow;                  // used for the elevation shadow
+    QColor surfaceTint;             // used for the elevation tint (transparent: none; only under M3)
+    bool tintApplies = true;        // used to decide whether a tint can show at all (M3 only)
+    double radius = 0;              // used for the corner radius of the canvas type
+    double cardRadius = 4;          // used for the corner radius of the card type
+    double margin = 4;              // used for the room kept around the surface for its shadow
 
 struct BannerTheme {
     QColor background;              // used for the banner surface
@@ -724,8 +818,15 @@ public:
     CheckboxTheme checkbox;                     // used by check boxes
     RadioTheme radio;                           // used by radio buttons
     SliderTheme slider;                         // used by sliders
+    ProgressIndicatorTheme progressIndicator;   // used by progress indicators and stock progress bars
     ScrollbarTheme scrollbar;                   // used by scroll bars
     DividerTheme divider;                       // used by dividers
+    IconButtonTheme iconButton;                 // used by icon buttons
+    BadgeTheme badge;                           // used by badges
+    ExpansionTileTheme expansionTile;           // used by expansion tiles
+    ExpansionPanelTheme expansionPanel;         // used by expansion panel lists
+    CircleAvatarTheme circleAvatar;             // used by circle avatars
+    MaterialPanelTheme materialPanel;           // used by plain Material panels
     BannerTheme banner;                         // used by material banners
     ToastTheme toast;                           // used by toasts
 

@@ -121,6 +121,10 @@ struct ComponentDefaults {
     double radioSize;                 // md.comp.radio-button.icon.size
     double sliderTrackHeight;         // md.comp.slider.active.track.height (2021)
     double sliderThumbRadius;         // md.comp.slider.handle.width / 2
+    double progressLinearHeight;      // md.comp.linear-progress-indicator.track.height
+    double progressCircularStroke;    // md.comp.circular-progress-indicator.active-indicator.width
+    double progressCircularSize;      // md.comp.circular-progress-indicator.size
+    RoleTone progressLinearTrack;     // md.comp.linear-progress-indicator.track.color
     double scrollbarThickness;
     double dividerThickness;          // md.comp.divider.thickness
     Role dividerColour;               // md.comp.divider.color
@@ -151,6 +155,35 @@ struct ComponentDefaults {
     double bottomNavigationSelectedLabelSize;
     Role toggleColour;                // md.comp.switch/checkbox/radio-button selected colour
     RoleTone toggleUnselected;        // md.comp.checkbox.unselected.outline.color
+
+    // Icon buttons.
+    double iconButtonSize;                   // md.comp.icon-button.state-layer.size
+    double iconButtonIconSize;               // md.comp.icon-button.icon.size
+    RoleTone iconButtonContent;              // md.comp.icon-button.unselected.icon.color
+    RoleTone iconButtonSelectedContent;      // md.comp.icon-button.selected.icon.color
+    RoleTone iconButtonFilledContainer;      // md.comp.filled-icon-button.container.color
+    RoleTone iconButtonFilledContent;        // md.comp.filled-icon-button.icon.color
+    RoleTone iconButtonFilledUnselected;     // md.comp.filled-icon-button.toggle.unselected.container.color
+    RoleTone iconButtonFilledUnselectedContent; // md.comp.filled-icon-button.toggle.unselected.icon.color
+    RoleTone iconButtonTonalContainer;       // md.comp.filled-tonal-icon-button.container.color
+    RoleTone iconButtonTonalContent;         // md.comp.filled-tonal-icon-button.icon.color
+    RoleTone iconButtonTonalUnselected;      // md.comp.filled-tonal-icon-button.toggle.unselected.container.color
+    RoleTone iconButtonTonalUnselectedContent; // md.comp.filled-tonal-icon-button.toggle.unselected.icon.color
+    RoleTone iconButtonOutline;              // md.comp.outlined-icon-button.unselected.outline.color
+    RoleTone iconButtonOutlinedSelected;     // md.comp.outlined-icon-button.selected.container.color
+    RoleTone iconButtonOutlinedSelectedContent; // md.comp.outlined-icon-button.selected.icon.color
+    RoleTone badgeBackground;         // md.comp.badge.color
+    Role badgeText;                   // md.comp.badge.large.label-text.color
+    double badgeSmallSize;            // md.comp.badge.size
+    double badgeLargeSize;            // md.comp.badge.large.size
+    double badgePadding;
+    RoleTone expansionText;           // title of an expanded expansion tile
+    RoleTone expansionIcon;           // arrow of an expanded expansion tile
+    RoleTone expansionCollapsedIcon;  // arrow of a collapsed expansion tile
+    double expansionPanelElevation;
+    Role avatarBackground;
+    Role avatarForeground;
+    double materialCardRadius;        // the card type of a plain Material panel
     Role bannerColour;                // banner container (surfaceContainerLow under M3)
     double bannerElevation;           // a queued banner's elevation
     double toastRadius;

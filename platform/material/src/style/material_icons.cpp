@@ -70,6 +70,15 @@ bool fontHasLigature(const QString& name)
     return glyphs == 1;
 }
 
+// Length of a style suffix ("_outlined", "_rounded") the font has no forms for, else 0.
+qsizetype styleSuffixLength(const QString& name)
+{
+    for (QLatin1String suffix : {QLatin1String("_outlined"), QLatin1String("_rounded")})
+        if (name.endsWith(suffix))
+            return suffix.size();
+    return 0;
+}
+
 Resolved resolve(QStringView nameView)
 {
     const QString name = nameView.toString();
@@ -82,8 +91,8 @@ Resolved resolve(QStringView nameView)
         r = {Source::drawing, name};
     } else if (fontHasLigature(name)) {
         r = {Source::font, name};
-    } else if (name.endsWith(QLatin1String("_outlined"))) {
-        const QString base = name.chopped(int(qstrlen("_outlined")));
+    } else if (const qsizetype suffix = styleSuffixLength(name); suffix > 0) {
+        const QString base = name.chopped(suffix);
         for (const QString& alt : {base + QLatin1String("_outline"), base + QLatin1String("_border"), base}) {
             if (fontHasLigature(alt)) {
                 r = {Source::font, alt};

@@ -14,7 +14,7 @@ struct Drawing {
 
 // Outlined forms the icon font lacks, drawn for this program on the Material 24 px grid
 // with 2 px strokes. Only the alpha is used: the painter recolours them.
-constexpr std::array<Drawing, 9> kDrawings{{
+constexpr std::array<Drawing, 11> kDrawings{{
     {"home_outlined", R"(<path d="M4 10.5 L12 4 L20 10.5 V20 H14.5 V14 H9.5 V20 H4 Z"/>)"},
     {"person_outlined", R"(<circle cx="12" cy="8" r="3.6"/><path d="M4.5 20 V18.5 C4.5 15.6 8.5 14.2 12 14.2 C15.5 14.2 19.5 15.6 19.5 18.5 V20 Z"/>)"},
     {"notifications_outlined", R"(<path d="M6 17 V11 C6 7.6 8.6 5 12 5 C15.4 5 18 7.6 18 11 V17 L19.5 18.5 H4.5 Z"/><path d="M10 20.5 H14"/>)"},
@@ -24,6 +24,8 @@ constexpr std::array<Drawing, 9> kDrawings{{
     {"settings_outlined", R"(<path d="M18.93 9.39 L21.41 10.09 L21.41 13.91 L18.93 14.61 L18.74 15.05 L20.00 17.30 L17.30 20.00 L15.05 18.74 L14.61 18.93 L13.91 21.41 L10.09 21.41 L9.39 18.93 L8.95 18.74 L6.70 20.00 L4.00 17.30 L5.26 15.05 L5.07 14.61 L2.59 13.91 L2.59 10.09 L5.07 9.39 L5.26 8.95 L4.00 6.70 L6.70 4.00 L8.95 5.26 L9.39 5.07 L10.09 2.59 L13.91 2.59 L14.61 5.07 L15.05 5.26 L17.30 4.00 L20.00 6.70 L18.74 8.95 Z"/><circle cx="12" cy="12" r="3"/>)"},
     {"email_outlined", R"(<rect x="3.5" y="5.5" width="17" height="13" rx="1"/><path d="M4 6.5 L12 12.5 L20 6.5"/>)"},
     {"calendar_today_outlined", R"(<rect x="4" y="5.5" width="16" height="14.5" rx="1"/><path d="M4 10 H20"/><path d="M8 3.5 V7"/><path d="M16 3.5 V7"/>)"},
+    {"lock_open_outlined", R"(<rect x="5" y="10" width="14" height="10.5" rx="1.5"/><path d="M8.5 10 V7 C8.5 5 10 3.5 12 3.5 C14 3.5 15.5 5 15.5 6.5"/><circle cx="12" cy="15.25" r="1.75" fill="#000" stroke="none"/>)"},
+    {"camera_alt_outlined", R"(<path d="M3.5 8 H7.5 L9.2 5.5 H14.8 L16.5 8 H20.5 V19.5 H3.5 Z"/><circle cx="12" cy="13.5" r="3.5"/>)"},
 }};
 
 } // namespace

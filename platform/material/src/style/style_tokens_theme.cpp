@@ -144,6 +144,10 @@ std::shared_ptr<const Tokens> tokensFromTheme(const Theme& th, std::uint64_t gen
     t.sliderDisabled = opaqueOr(th.slider.disabled, t.sliderDisabled);
     t.sliderThumbRadius = th.slider.thumbRadius;
 
+    t.progress = opaqueOr(th.progressIndicator.colour, t.progress);
+    t.progressTrack = opaqueOr(th.progressIndicator.linearTrack, t.progressTrack);
+    t.progressHeight = th.progressIndicator.linearHeight > 0 ? th.progressIndicator.linearHeight : t.progressHeight;
+
     t.scrollBarThickness = th.scrollbar.thickness;
     t.scrollThumb = th.scrollbar.thumb;
     t.scrollThumbHover = opaqueOr(th.scrollbar.thumbHover, th.scrollbar.thumb);

@@ -808,12 +808,15 @@ void buildToggles(Theme& t, const Ctx& c)
             s.selectedTrack = withOpacity(c.role(main), 0.5);
             s.unselectedThumb = c.dark ? QColor(0xFFBDBDBD) : QColor(0xFFFAFAFA);
             s.unselectedTrack = colouredOff ? withOpacity(c.role(main), 0.25)
-                                            : (c.dark ? QColor(0x4DFFFFFF) : QColor(0x52000000));
+                                            : QColor::fromRgba(c.dark ? 0x4DFFFFFF : 0x52000000);
             s.unselectedOutline = QColor(Qt::transparent);
         }
         s.disabledTrack = withOpacity(onSurface, 0.12);
         s.disabledThumb = withOpacity(onSurface, 0.38);
         s.overlay = c.role(main);
+        // Thumb icons sit on the thumb: dark on the light selected thumb, light on the off one.
+        s.selectedIcon = c.m3 ? c.role(Role::onPrimaryContainer) : onColourFor(c, main);
+        s.unselectedIcon = c.m3 ? c.role(Role::surfaceContainerHighest) : withOpacity(onSurface, 0.6);
         s.trackWidth = d.switchTrackWidth;
         s.trackHeight = d.switchTrackHeight;
         s.selectedThumbSize = d.switchSelectedThumb;
@@ -860,6 +863,15 @@ void buildToggles(Theme& t, const Ctx& c)
         s.indicatorType = c.opt(o.sliderValueIndicatorType).value_or(scheme::QuilloSliderIndicatorType::rectangular);
         s.showValueIndicator = c.opt(o.sliderShowValueIndicator).value_or(ShowValueIndicator::onlyForDiscrete);
     }
+    {   // progress indicators: the slider's track role, as for the stock progress bar
+        ProgressIndicatorTheme& p = t.progressIndicator;
+        p.colour = c.role(Role::primary);
+        p.linearTrack = c.tone(d.progressLinearTrack);
+        p.circularTrack = QColor(Qt::transparent);
+        p.linearHeight = d.progressLinearHeight;
+        p.circularStrokeWidth = d.progressCircularStroke;
+        p.circularSize = d.progressCircularSize;
+    }
     {   // scroll bar and divider
         ScrollbarTheme& s = t.scrollbar;
         s.thumb = withOpacity(onSurface, 0.26);
@@ -876,6 +888,65 @@ void buildToggles(Theme& t, const Ctx& c)
         v.space = 16;
         t.dividerColour = v.colour;
     }
+    // Surfaces that stand on the card and divider values resolved above.
+    const bool removeTint = c.applies(c.o.adaptiveRemoveElevationTint);
+    const QColor elevationTint = (c.d.elevationTint && !removeTint) ? c.role(Role::surfaceTint) : QColor(Qt::transparent);
+    const QColor shadow = c.role(Role::shadow);
+    {   // badges
+        BadgeTheme& b = t.badge;
+        b.background = c.tone(d.badgeBackground);
+        b.text = c.role(d.badgeText);
+        b.smallSize = d.badgeSmallSize;
+        b.largeSize = d.badgeLargeSize;
+        b.paddingHorizontal = d.badgePadding;
+        b.offsetX = 0;
+        b.offsetY = -4;
+        b.textStyle = recoloured(t.textTheme.labelSmall, b.text);
+    }
+    {   // expansion tiles and panel lists
+        ExpansionTileTheme& e = t.expansionTile;
+        e.background = QColor(Qt::transparent);
+        e.collapsedBackground = QColor(Qt::transparent);
+        e.text = c.tone(d.expansionText);
+        e.collapsedText = c.role(Role::onSurface);
+        e.icon = c.tone(d.expansionIcon);
+        e.collapsedIcon = c.tone(d.expansionCollapsedIcon);
+        e.tilePadding = {16, 0, 16, 0, true};
+        e.childrenPadding = {};
+        e.iconSize = 24;
+        e.durationMs = 200;
+
+        ExpansionPanelTheme& p = t.expansionPanel;
+        p.background = t.card.colour;
+        p.icon = c.tone(d.expansionCollapsedIcon);
+        p.divider = t.divider.colour;
+        p.shadow = shadow;
+        p.surfaceTint = elevationTint;
+        p.elevation = d.expansionPanelElevation;
+        p.radius = 4;
+        p.headerHeight = 48;
+        p.expandedHeaderHeight = 64;
+        p.expandedGap = 16;
+        p.iconSize = 24;
+        p.durationMs = 200;
+    }
+    {   // circle avatars and plain Material panels
+        CircleAvatarTheme& a = t.circleAvatar;
+        a.background = c.role(d.avatarBackground);
+        a.foreground = c.role(d.avatarForeground);
+        a.radius = 20;
+        a.textStyle = recoloured(t.textTheme.titleMedium, a.foreground);
+
+        MaterialPanelTheme& m = t.materialPanel;
+        m.canvas = c.role(Role::surface);  // the scheme has no separate background role
+        m.card = t.card.colour;
+        m.shadow = shadow;
+        m.surfaceTint = QColor(Qt::transparent);  // a panel is tinted only when given a tint
+        m.tintApplies = d.elevationTint && !removeTint;
+        m.radius = 0;
+        m.cardRadius = d.materialCardRadius;
+        m.margin = 4;
+    }
 }
 
 SplashKind splashFor(const Ctx& c)
@@ -886,6 +957,33 @@ SplashKind splashFor(const Ctx& c)
     if (c.applies(c.o.adaptiveSplash) && c.o.splashTypeAdaptive)
         return *c.o.splashTypeAdaptive;
     return c.o.splashType.value_or(defaultSplash);
+}
+
+void buildIconButtons(Theme& t, const Ctx& c)
+{
+    const auto& d = c.d;
+    IconButtonTheme& ib = t.iconButton;
+    const QColor onSurface = c.role(Role::onSurface);
+    ib.content = c.tone(d.iconButtonContent);
+    ib.selectedContent = c.tone(d.iconButtonSelectedContent);
+    ib.disabledContent = withOpacity(onSurface, 0.38);
+    ib.disabledContainer = withOpacity(onSurface, 0.12);
+    ib.filledContainer = c.tone(d.iconButtonFilledContainer);
+    ib.filledContent = c.tone(d.iconButtonFilledContent);
+    ib.filledUnselectedContainer = c.tone(d.iconButtonFilledUnselected);
+    ib.filledUnselectedContent = c.tone(d.iconButtonFilledUnselectedContent);
+    ib.tonalContainer = c.tone(d.iconButtonTonalContainer);
+    ib.tonalContent = c.tone(d.iconButtonTonalContent);
+    ib.tonalUnselectedContainer = c.tone(d.iconButtonTonalUnselected);
+    ib.tonalUnselectedContent = c.tone(d.iconButtonTonalUnselectedContent);
+    ib.outline = c.tone(d.iconButtonOutline);
+    ib.disabledOutline = withOpacity(onSurface, 0.12);
+    ib.outlinedSelectedContainer = c.tone(d.iconButtonOutlinedSelected);
+    ib.outlinedSelectedContent = c.tone(d.iconButtonOutlinedSelectedContent);
+    ib.size = d.iconButtonSize;
+    ib.iconSize = d.iconButtonIconSize;
+    ib.radius = d.iconButtonSize / 2;
+    ib.outlineWidth = c.len(c.o.thinBorderWidth, 1);
 }
 
 } // namespace
@@ -966,6 +1064,7 @@ Theme buildTheme(const ThemeRecipe& recipe)
     buildSurfaces(t, c);
     buildBars(t, c);
     buildToggles(t, c);
+    buildIconButtons(t, c);
     return t;
 }
 

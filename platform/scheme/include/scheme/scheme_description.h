@@ -11,7 +11,7 @@
 //      Material 3 ones with useM3ErrorColors or under Material 3, else the Material 2 ones.
 //   3. Swaps: the legacy secondary/tertiary swap (sets marked for it, Material 3 only), then
 //      primary/secondary with their containers.
-//   4. Seeded generation (useKeyColors): seeded_scheme.h, not built yet.
+//   4. Seeded generation (useKeyColors): seeded_scheme.h.
 //   5. Roles: on-colours black or white by estimated brightness, fixed roles from tones of
 //      the primary, secondary and tertiary hues, neutral roles from zero-chroma tones.
 //   6. Surface blending with the tint (surfaceTint, else primary), by the factors of the
@@ -29,8 +29,7 @@
 
 namespace scheme {
 
-// Options of seeded generation, carried through so the builders can fill them now. The
-// pipeline does not use them yet: with useKeyColors the scheme is made as without it.
+// Options of seeded generation (seeded_scheme.h); none of them acts unless useKeyColors is set.
 struct SeedOptions {
     bool useKeyColors = false;
     bool useSecondary = false;

@@ -2,12 +2,16 @@
 
 // Seeded generation: step 4 of the scheme pipeline (scheme_description.h). It gets the roles
 // made without seeding and replaces those that the key colours, the tone preset (dynamic
-// variant or tone map, with its modifiers) and the contrast level decide, then puts back the
-// colours the keep options hold.
+// variant or tone map, with its modifiers) and the contrast level decide, then, in this order,
+// puts back the colours the keep options hold, applies the fixed-colour style and the
+// expressive on-container colours.
 //
-// Not built yet: applySeededGeneration leaves the roles as they are, so useKeyColors has no
-// effect so far. Its later implementation goes in seeded_scheme.cpp and needs no change of
-// the pipeline or of its callers.
+// Key colours: primary (its light reference colour when the set has one), secondary,
+// tertiary and error while their use options are on; the neutral palettes follow the surface
+// tint, else the primary key. Presets 0-8 are the dynamic variants tonal spot, fidelity,
+// monochrome, neutral, vibrant, expressive, content, rainbow and fruit salad, moved by the
+// contrast level (-1 reduced, 0 standard, 0.5 medium, 1 high); presets 9-20 are tone maps
+// (fixed tones per role and brightness) changed only by their five modifiers.
 
 #include "scheme/color_scheme.h"
 #include "scheme/color_set.h"

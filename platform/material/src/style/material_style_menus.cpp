@@ -1,0 +1,134 @@
+// Pop-up menus and combo-box drop-downs: how MaterialStyle sizes and paints them.
+
+#include "material_style_parts.h"
+
+#include "material/elevation_painter.h"
+#include "material/material_icons.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace material::stylepart::menus {
+
+using enum QStyle::StateFlag;
+using enum QStyle::SubControl;
+using enum QStyle::SubElement;
+using enum QStyle::PrimitiveElement;
+using enum QStyle::ControlElement;
+using enum QStyle::ComplexControl;
+
+// CT_MenuItem
+std::optional<QSize> menuItemSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
+                                  const QStyleOption* o, const QSize& size, const QWidget* w)
+{
+    const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+    if (mi && mi->menuItemType == QStyleOptionMenuItem::Separator)
+        return QSize(size.width(), 17);
+    const double h = std::max(t.menuItemHeight + t.densityStep(), double(size.height()));
+    int width = size.width() + 24;  // 12 on each side
+    if (mi && (mi->checkType != QStyleOptionMenuItem::NotCheckable || mi->menuHasCheckableItems))
+        width += 24 + 12;
+    if (mi && !mi->icon.isNull())
+        width += 24 + 12;
+    if (mi && mi->text.contains(QLatin1Char('\t')))
+        width += 24;
+    if (mi && mi->menuItemType == QStyleOptionMenuItem::SubMenu)
+        width += 24 + 12;
+    return QSize(std::max(width, 112), int(std::ceil(h)));
+}
+
+// PE_PanelMenu, PE_FrameMenu
+bool menuPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
+               const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    if (pe == PE_FrameMenu)
+        return true;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    // Combo-box lists are drop-down menus; everything else is a pop-up menu.
+    const bool dropdown = w && w->inherits("QComboBoxPrivateContainer");
+    const QColor base = dropdown ? t.dropdownBackground : t.menuBackground;
+    QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(base, t.menuSurfaceTint, t.menuElevation) : base;
+    bg.setAlphaF(float(bg.alphaF() * std::clamp(t.menuOpacity, 0.0, 1.0)));
+    // A hairline edge, since a top-level popup cannot rely on a shadow to stand out.
+    p->setPen(QPen(t.dark ? t.outlineVariant : alpha(t.outlineVariant, 0.6), 1));
+    p->setBrush(bg);
+    p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), dropdown ? t.dropdownRadius : t.menuRadius));
+    p->restore();
+    return true;
+}
+
+// CE_MenuItem
+bool menuItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
+              const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+    if (!mi)
+        return false;
+    const QRect r = mi->rect;
+    if (mi->menuItemType == QStyleOptionMenuItem::Separator) {
+        p->fillRect(QRect(r.left(), r.center().y(), r.width(), 1), t.divider);
+        return true;
+    }
+    if (mi->menuItemType == QStyleOptionMenuItem::EmptyArea || mi->menuItemType == QStyleOptionMenuItem::Margin)
+        return true;
+    const bool enabled = mi->state & State_Enabled;
+    const bool selected = (mi->state & State_Selected) && enabled;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+        const QRectF ind = QRectF(r).adjusted(t.menuIndicatorRadius > 0 ? 4 : 0, 0, t.menuIndicatorRadius > 0 ? -4 : 0, 0);
+        p->fillPath(roundedPath(ind, t.menuIndicatorRadius), t.menuIndicator);
+    }
+    const QColor fg = !enabled ? t.menuDisabledText : (selected ? t.menuIndicatorText : t.menuItemText);
+    const QColor secondaryFg = !enabled ? fg : t.onSurfaceVariant;
+    const int itemPad = int(t.menuItemPaddingH);
+    int x = r.left() + itemPad;
+    auto logical = [&](const QRect& rr) { return QStyle::visualRect(mi->direction, r, rr); };
+    if (mi->checkType != QStyleOptionMenuItem::NotCheckable || mi->menuHasCheckableItems) {
+        const QRect box(x, r.center().y() - 12, 24, 24);
+        if (mi->checked)
+            MaterialIcons::paint(p, logical(box),
+                                 mi->checkType == QStyleOptionMenuItem::Exclusive ? u"radio_button_checked" : u"check",
+                                 enabled ? t.primary : fg);
+        x += 24 + 12;
+    }
+    if (!mi->icon.isNull()) {
+        drawIcon(p, logical(QRect(x, r.center().y() - 12, 24, 24)), mi->icon, secondaryFg, enabled,
+                 mi->direction == Qt::RightToLeft, w);
+        x += 24 + 12;
+    }
+    int right = r.right() - itemPad;
+    if (mi->menuItemType == QStyleOptionMenuItem::SubMenu) {
+        const QRect arrow(right - 24 + 1, r.center().y() - 12, 24, 24);
+        MaterialIcons::paint(p, logical(arrow), mi->direction == Qt::RightToLeft ? u"arrow_left" : u"arrow_right", secondaryFg);
+        right -= 24 + 12;
+    }
+    QString text = mi->text;
+    const int tab = text.indexOf(QLatin1Char('\t'));
+    p->setFont(mi->font);
+    if (tab >= 0) {
+        const QString shortcut = text.mid(tab + 1);
+        text = text.left(tab);
+        p->setPen(secondaryFg);
+        const QRect sr(x, r.top(), right - x + 1, r.height());
+        drawLabel(p, logical(sr), Qt::AlignVCenter | (mi->direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight), shortcut);
+    }
+    p->setPen(fg);
+    const QRect tr(x, r.top(), right - x + 1, r.height());
+    drawLabel(p, logical(tr), Qt::AlignVCenter | (mi->direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), text);
+    p->restore();
+    return true;
+}
+
+// CE_MenuEmptyArea
+bool menuEmptyArea(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
+                   const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    return true;
+}
+
+} // namespace material::stylepart::menus

@@ -1,0 +1,352 @@
+// Switches, check boxes and radios: their states, keyboard paths, accessibility and looks.
+#include "support/test_main.h"
+
+#include "seeded_roles.h"
+
+#include <material/components/checkbox.h>
+#include <material/components/radio.h>
+#include <material/components/switch.h>
+#include <material/drag_marker.h>
+#include <material/material_icons.h>
+#include <material/theme_host.h>
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QSignalSpy>
+
+using namespace material;
+
+namespace {
+
+constexpr QRgb kSeed = 0xFF2E7D32;
+
+Theme themeOf(bool m3, bool dark = false)
+{
+    return gallery::seededTheme(kSeed, dark ? Brightness::dark : Brightness::light, m3);
+}
+
+void applyTheme(bool m3, bool dark = false) { ThemeHost::instance().apply(themeOf(m3, dark)); }
+
+bool near(const QColor& a, const QColor& b, int tolerance = 3)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+QColor over(const QColor& top, const QColor& bottom)
+{
+    const double a = top.alphaF();
+    auto mix = [a](double t, double b) { return t * a + b * (1 - a); };
+    return QColor::fromRgbF(float(mix(top.redF(), bottom.redF())), float(mix(top.greenF(), bottom.greenF())),
+                            float(mix(top.blueF(), bottom.blueF())));
+}
+
+QString describe(const QColor& actual, const QColor& expected)
+{
+    return QStringLiteral("actual %1, expected %2").arg(actual.name(QColor::HexArgb), expected.name(QColor::HexArgb));
+}
+
+// A window on the theme's surface, holding the controls under test.
+struct Window {
+    QWidget root;
+    QHBoxLayout* row;
+    Window()
+    {
+        root.setAttribute(Qt::WA_KeyboardFocusChange);
+        row = new QHBoxLayout(&root);
+        root.resize(400, 120);
+    }
+    void show()
+    {
+        QPalette pal = root.palette();
+        pal.setColor(QPalette::Window, ThemeHost::current()->color(Role::surface));
+        root.setPalette(pal);
+        root.setAutoFillBackground(true);
+        root.show();
+        QApplication::setActiveWindow(&root);
+        QVERIFY(QTest::qWaitForWindowExposed(&root));
+    }
+};
+
+QColor pixel(QWidget* w, QPointF p)
+{
+    const QImage img = w->window()->grab(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())).toImage();
+    return img.pixelColor(p.toPoint());
+}
+
+QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+} // namespace
+
+class TestMaterialSelection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MaterialIcons::loadFontFrom(qEnvironmentVariable("OSTRIVANE_OUT_DIR") + "/fonts");
+        applyTheme(true);
+    }
+
+    void tristateCheckboxStepsUncheckedCheckedIndeterminate()
+    {
+        Checkbox box;
+        box.setTristate(true);
+        QSignalSpy spy(&box, &Checkbox::checkStateChanged);
+        QList<Qt::CheckState> seen;
+        for (int i = 0; i < 4; ++i) {
+            box.click();
+            seen << box.checkState();
+        }
+        QCOMPARE(seen, (QList<Qt::CheckState>{Qt::Checked, Qt::PartiallyChecked, Qt::Unchecked, Qt::Checked}));
+        QCOMPARE(spy.count(), 4);  // checked -> indeterminate is a change too
+
+        Checkbox twoState;
+        twoState.click();
+        twoState.click();
+        QCOMPARE(twoState.checkState(), Qt::Unchecked);
+        twoState.setCheckState(Qt::PartiallyChecked);  // showing indeterminate makes it three-state
+        QVERIFY(twoState.isTristate());
+        QVERIFY(twoState.isChecked());
+    }
+
+    void radiosOfOneValueAreMarkedTogether()
+    {
+        RadioGroup group(true);
+        Radio a(true, &group), b(false, &group), c(true, &group), d(false, &group);
+        c.setEnabled(false);
+        d.setEnabled(false);
+        QVERIFY(a.isChecked() && c.isChecked());
+        QVERIFY(!b.isChecked() && !d.isChecked());
+
+        QSignalSpy spy(&group, &RadioGroup::valueChanged);
+        b.click();
+        QCOMPARE(group.value(), QVariant(false));
+        QVERIFY(b.isChecked() && d.isChecked());
+        QVERIFY(!a.isChecked() && !c.isChecked());
+        b.click();  // not toggleable: choosing it again changes nothing
+        QVERIFY(b.isChecked());
+        QCOMPARE(spy.count(), 1);
+
+        b.setToggleable(true);
+        b.click();
+        QVERIFY(!group.value().isValid());
+        QVERIFY(!a.isChecked() && !b.isChecked() && !c.isChecked() && !d.isChecked());
+    }
+
+    void keyboardTogglesAndReachesEveryControl()
+    {
+        Window w;
+        auto* sw = new Switch;
+        auto* box = new Checkbox;
+        RadioGroup group(1);
+        auto* r1 = new Radio(1, &group);
+        auto* r2 = new Radio(2, &group);
+        for (QWidget* c : {static_cast<QWidget*>(sw), static_cast<QWidget*>(box), static_cast<QWidget*>(r1),
+                           static_cast<QWidget*>(r2)})
+            w.row->addWidget(c);
+        w.show();
+        sw->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(sw, Qt::Key_Space);
+        QVERIFY(sw->isChecked());
+        QTest::keyClick(sw, Qt::Key_Return);
+        QVERIFY(!sw->isChecked());
+        QTest::keyClick(&w.root, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(box->checkState(), Qt::Checked);
+        QTest::keyClick(&w.root, Qt::Key_Tab);
+        QTest::keyClick(&w.root, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), r2);
+        QTest::keyClick(r2, Qt::Key_Space);
+        QCOMPARE(group.value(), QVariant(2));
+    }
+
+    void accessibleRolesNamesAndStates()
+    {
+        Window w;
+        auto* sw = new Switch;
+        auto* box = new Checkbox;
+        RadioGroup group(1);
+        auto* radio = new Radio(1, &group);
+        w.row->addWidget(sw);
+        w.row->addWidget(box);
+        w.row->addWidget(radio);
+        w.show();
+        box->setCheckState(Qt::PartiallyChecked);
+        QCOMPARE(accessible(sw)->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible(box)->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible(radio)->role(), QAccessible::RadioButton);
+        QVERIFY(!accessible(sw)->text(QAccessible::Name).isEmpty());
+        QVERIFY(accessible(box)->state().checkStateMixed);
+        QVERIFY(accessible(radio)->state().checked);
+        QVERIFY(!accessible(sw)->state().checked);
+        accessible(sw)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(sw->isChecked());
+        QVERIFY(accessible(sw)->state().checked);
+    }
+
+    void switchLooks_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::addColumn<bool>("dark");
+        for (bool m3 : {true, false})
+            for (bool dark : {false, true})
+                QTest::addRow("%s-%s", m3 ? "m3" : "m2", dark ? "dark" : "light") << m3 << dark;
+    }
+    void switchLooks()
+    {
+        // The track's free end shows the track colour: selected, unselected and disabled.
+        QFETCH(bool, m3);
+        QFETCH(bool, dark);
+        applyTheme(m3, dark);
+        const Theme t = themeOf(m3, dark);
+        const SwitchTheme& s = t.switchTheme;
+        const QColor surface = t.color(Role::surface);
+        if (!m3)
+            QVERIFY(s.unselectedTrack.alpha() < 255);  // the thin Material 2 track is see-through when off
+        Window w;
+        auto* on = new Switch;
+        auto* off = new Switch;
+        auto* disabledOn = new Switch;
+        on->setChecked(true);
+        disabledOn->setChecked(true);
+        disabledOn->setEnabled(false);
+        w.row->addWidget(on);
+        w.row->addWidget(off);
+        w.row->addWidget(disabledOn);
+        w.show();
+        auto trackPoint = [&](Switch* sw, bool nearStart) {
+            const QPointF c = QRectF(sw->rect()).center();
+            const double x = s.trackWidth / 2 - s.trackHeight / 2 - 2;  // inside the track, clear of the thumb
+            return QPointF(c.x() + (nearStart ? -x : x) * 0.9, c.y());
+        };
+        const QColor onTrack = pixel(on, trackPoint(on, true));
+        QVERIFY2(near(onTrack, over(s.selectedTrack, surface)), qPrintable(describe(onTrack, over(s.selectedTrack, surface))));
+        const QColor offTrack = pixel(off, trackPoint(off, false));
+        QVERIFY2(near(offTrack, over(s.unselectedTrack, surface)), qPrintable(describe(offTrack, over(s.unselectedTrack, surface))));
+        const QColor disTrack = pixel(disabledOn, trackPoint(disabledOn, true));
+        QVERIFY2(near(disTrack, over(s.disabledTrack, surface)), qPrintable(describe(disTrack, over(s.disabledTrack, surface))));
+        // The thumb sits at the end: its centre is the thumb colour.
+        const double inset = s.trackHeight / 2;
+        const QPointF thumbOn(QRectF(on->rect()).center().x() + s.trackWidth / 2 - inset, QRectF(on->rect()).center().y());
+        const QColor thumb = pixel(on, thumbOn);
+        QVERIFY2(near(thumb, s.selectedThumb), qPrintable(describe(thumb, s.selectedThumb)));
+        QVERIFY(on->sizeHint().height() >= 48);
+    }
+
+    void switchThumbDragEndsWhereItIsLetGo()
+    {
+        applyTheme(true);
+        Window w;
+        auto* sw = new Switch;
+        w.row->addWidget(sw);
+        w.show();
+        QVERIFY(ownsDrag(sw));
+        const QPoint c = sw->rect().center();
+        QSignalSpy toggled(sw, &QAbstractButton::toggled);
+        QTest::mousePress(sw, Qt::LeftButton, {}, c - QPoint(12, 0));
+        QVERIFY(sw->property(draggingProperty).toBool());
+        QTest::mouseMove(sw, c + QPoint(4, 0));
+        QTest::mouseMove(sw, c + QPoint(16, 0));
+        QVERIFY(sw->thumbPosition() > 0.5);
+        QTest::mouseRelease(sw, Qt::LeftButton, {}, c + QPoint(16, 0));
+        QVERIFY(sw->isChecked());
+        QCOMPARE(toggled.count(), 1);  // one change, not a click on top of the drag
+        QVERIFY(!sw->property(draggingProperty).toBool());
+        QCOMPARE(sw->thumbPosition(), 1.0);
+
+        // A short drag back that does not pass the middle springs back and stays on.
+        QTest::mousePress(sw, Qt::LeftButton, {}, c + QPoint(12, 0));
+        QTest::mouseMove(sw, c + QPoint(6, 0));
+        QTest::mouseMove(sw, c + QPoint(2, 0));
+        QTest::mouseRelease(sw, Qt::LeftButton, {}, c + QPoint(2, 0));
+        QVERIFY(sw->isChecked());
+        QCOMPARE(sw->thumbPosition(), 1.0);
+
+        // A plain click toggles.
+        QTest::mouseClick(sw, Qt::LeftButton, {}, c);
+        QVERIFY(!sw->isChecked());
+        QCOMPARE(toggled.count(), 2);
+    }
+
+    void rightToLeftSwitchPutsTheOnThumbOnTheLeft()
+    {
+        applyTheme(true);
+        const Theme t = themeOf(true);
+        Window w;
+        w.root.setLayoutDirection(Qt::RightToLeft);
+        auto* sw = new Switch;
+        sw->setChecked(true);
+        w.row->addWidget(sw);
+        w.show();
+        const QPointF c = QRectF(sw->rect()).center();
+        const QPointF left(c.x() - t.switchTheme.trackWidth / 2 + t.switchTheme.trackHeight / 2, c.y());
+        QVERIFY(near(pixel(sw, left), t.switchTheme.selectedThumb));
+    }
+
+    void checkboxAndRadioLooks_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::newRow("m3") << true;
+        QTest::newRow("m2") << false;
+    }
+    void checkboxAndRadioLooks()
+    {
+        QFETCH(bool, m3);
+        applyTheme(m3);
+        const Theme t = themeOf(m3);
+        const QColor surface = t.color(Role::surface);
+        Window w;
+        auto* checked = new Checkbox;
+        checked->setCheckState(Qt::Checked);
+        auto* disabled = new Checkbox;
+        disabled->setCheckState(Qt::Checked);
+        disabled->setEnabled(false);
+        RadioGroup group(1);
+        auto* radio = new Radio(1, &group);
+        auto* offRadio = new Radio(2, &group);
+        w.row->addWidget(checked);
+        w.row->addWidget(disabled);
+        w.row->addWidget(radio);
+        w.row->addWidget(offRadio);
+        w.show();
+        // A corner of the box, clear of the mark.
+        const QPointF corner = QRectF(checked->rect()).center() + QPointF(-t.checkbox.size / 2 + 2.5, -t.checkbox.size / 2 + 2.5);
+        QVERIFY2(near(pixel(checked, corner), t.checkbox.fill), qPrintable(describe(pixel(checked, corner), t.checkbox.fill)));
+        const QColor dis = over(t.checkbox.disabled, surface);
+        QVERIFY2(near(pixel(disabled, corner), dis), qPrintable(describe(pixel(disabled, corner), dis)));
+        const QPointF dot = QRectF(radio->rect()).center();
+        QVERIFY(near(pixel(radio, dot), t.radio.fill));
+        QVERIFY(near(pixel(offRadio, dot), surface));
+        const QPointF ring = dot + QPointF(t.radio.size / 2 - 1, 0);
+        const QColor ringColour = over(t.radio.unselected, surface);
+        QVERIFY2(near(pixel(offRadio, ring), ringColour, 40), qPrintable(describe(pixel(offRadio, ring), ringColour)));
+    }
+
+    void restyleKeepsTheState()
+    {
+        applyTheme(true);
+        Window w;
+        auto* box = new Checkbox;
+        box->setTristate(true);
+        box->setCheckState(Qt::PartiallyChecked);
+        auto* sw = new Switch;
+        sw->setChecked(true);
+        w.row->addWidget(box);
+        w.row->addWidget(sw);
+        w.show();
+        const QSize m3Size = sw->sizeHint();
+        applyTheme(false, true);
+        QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+        QVERIFY(sw->isChecked());
+        QVERIFY(sw->sizeHint() != m3Size);  // the Material 2 track is narrower
+        const Theme t = themeOf(false, true);
+        const QPointF corner = QRectF(box->rect()).center() + QPointF(-t.checkbox.size / 2 + 2.5, -t.checkbox.size / 2 + 2.5);
+        QVERIFY(near(pixel(box, corner), t.checkbox.fill));
+        applyTheme(true);
+    }
+};
+
+OSTRIVANE_TEST_MAIN(TestMaterialSelection)
+#include "test_material_selection.moc"
