@@ -718,6 +718,7 @@ struct MaterialPanelTheme {
     double radius = 0;              // used for the corner radius of the canvas type
     double cardRadius = 4;          // used for the corner radius of the card type
     double margin = 4;              // used for the room kept around the surface for its shadow
+};
 
 struct BannerTheme {
     QColor background;              // used for the banner surface
