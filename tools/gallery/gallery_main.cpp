@@ -1,6 +1,7 @@
 // Renders the stock widgets and the base components under each look (light and dark,
 // Material 3 and Material 2, two schemes) into PNG files:
 //     ostrivane_gallery [output folder]
+#include "gallery_fonts.h"
 #include "gallery_pages.h"
 #include "gallery_theme.h"
 
@@ -13,6 +14,7 @@
 #include <motion/motion.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -291,6 +293,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     motion::setAnimationsEnabled(false);
     QApplication app(argc, argv);
+    gallery::loadInterfaceFonts();
     QApplication::setStyle(new material::MaterialStyle);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath() + QStringLiteral("/gallery");
     QDir().mkpath(outDir);
@@ -328,7 +331,10 @@ int main(int argc, char** argv)
 
             for (const gallery::PageEntry& entry : gallery::pages()) {
                 QWidget* family = entry.build();
-                family->resize(family->sizeHint().expandedTo(QSize(900, 0)));
+                QSize size = family->sizeHint().expandedTo(QSize(900, 0));
+                if (family->hasHeightForWidth())  // wrapping rows need more height when narrower
+                    size.setHeight(std::max(size.height(), family->heightForWidth(size.width())));
+                family->resize(size);
                 family->show();
                 QApplication::processEvents();
                 family->grab().save(outDir + QLatin1Char('/') + entry.name + QLatin1Char('-') + look.name

@@ -1,5 +1,6 @@
 #include "gallery_theme.h"
 
+#include "gallery_fonts.h"
 #include "seeded_roles.h"
 
 #include <material/theme_host.h>
@@ -37,6 +38,7 @@ material::Theme themeFor(const Look& look)
     recipe.brightness = b;
     recipe.useMaterial3 = look.useMaterial3;
     recipe.colors = look.scheme == 0 ? material::baselineColorRoles(b) : seededRoles(0xFF2E7D32, b);
+    recipe.fontFamily = QString::fromLatin1(kInterfaceFamily);
     return material::buildTheme(recipe);
 }
 

@@ -12,6 +12,7 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -715,20 +716,30 @@ constexpr Role kHeldAboveStandard[] = {
     Role::primaryFixed, Role::primaryFixedDim, Role::secondaryFixed, Role::secondaryFixedDim,
     Role::tertiaryFixed, Role::tertiaryFixedDim,
 };
+// Below standard the fixed colours keep their standard tones too: the published rules pull
+// them to the surfaces at any reduced level (to dark tones in dark schemes, from tone 40 to 87
+// in light monochrome ones), so they would stop being alike in light and dark, and the
+// contrast of their text would fall on the way up to the standard level.
+constexpr std::span<const Role> kHeldBelowStandard = std::span(kHeldAboveStandard).last(6);
 
 std::array<double, kRoleCount> variantTones(const Seeded& s)
 {
-    std::array<double, kRoleCount> tones{};
-    std::array<double, kRoleCount> held;
-    held.fill(kNaN);
-    if (s.level > 0.0) {
+    std::span<const Role> held;
+    if (s.level > 0.0)
+        held = kHeldAboveStandard;
+    else if (s.level < 0.0)
+        held = kHeldBelowStandard;
+    std::array<double, kRoleCount> heldTones;
+    heldTones.fill(kNaN);
+    if (!held.empty()) {
         Seeded standard = s;
         standard.level = 0.0;
         ToneSolver atStandard(standard, nullptr);
-        for (Role r : kHeldAboveStandard)
-            held[at(r)] = atStandard.tone(r);
+        for (Role r : held)
+            heldTones[at(r)] = atStandard.tone(r);
     }
-    ToneSolver solver(s, s.level > 0.0 ? &held : nullptr);
+    ToneSolver solver(s, held.empty() ? nullptr : &heldTones);
+    std::array<double, kRoleCount> tones{};
     for (int i = 0; i < kRoleCount; ++i)
         tones[i] = solver.tone(Role(i));
     return tones;

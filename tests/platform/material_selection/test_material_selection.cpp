@@ -203,6 +203,8 @@ private slots:
         const Theme t = themeOf(m3, dark);
         const SwitchTheme& s = t.switchTheme;
         const QColor surface = t.color(Role::surface);
+        if (!m3)
+            QVERIFY(s.unselectedTrack.alpha() < 255);  // the thin Material 2 track is see-through when off
         Window w;
         auto* on = new Switch;
         auto* off = new Switch;

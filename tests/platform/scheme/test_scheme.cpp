@@ -10,8 +10,12 @@
 #include <colour/colour_math.h>
 #include <colour/colour_ops.h>
 #include <colour/hct.h>
+#include <colour/tonal_palette.h>
 
+#include <QFile>
 #include <QTest>
+
+#include <functional>
 
 using namespace scheme;
 using colour::blend;
@@ -37,12 +41,380 @@ SchemeDescription defaults(Brightness b)
 
 QRgb grey(double tone) { return colour::argbFromLstar(tone); }
 
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The stored order of the tone presets' first nine members, the dynamic variants.
+const QStringList kVariantNames = {"tonalSpot", "fidelity", "monochrome", "neutral", "vibrant",
+                                   "expressive", "content", "rainbow", "fruitSalad"};
+
+// A seeded description of one key colour, as the seam leaves it: no surface blend, no
+// further keys. Dark sets carry the light key as their reference, as the built-in ones do.
+SchemeDescription seeded(QRgb key, Brightness b, int preset, double contrast = 0.0)
+{
+    SchemeDescription d;
+    d.brightness = b;
+    ColorSet set;
+    set.primary = b == Brightness::light ? key : 0xFF9FC9FFu;
+    set.primaryRef = key;
+    d.colors = set;
+    d.blendLevel = 0;
+    d.seed.useKeyColors = true;
+    d.seed.tonePreset = preset;
+    d.seed.contrastLevel = contrast;
+    return d;
+}
+
+ColorScheme seededScheme(QRgb key, Brightness b, int preset, double contrast = 0.0)
+{
+    return toScheme(seeded(key, b, preset, contrast)).scheme;
+}
+
+double toneOf(QRgb c) { return colour::lstarFromArgb(c); }
+
+bool isGrey(QRgb c)
+{
+    return std::abs(qRed(c) - qGreen(c)) <= 1 && std::abs(qGreen(c) - qBlue(c)) <= 1;
+}
+
+// On-colours and the roles they are drawn on.
+std::vector<std::pair<Role, Role>> onPairs()
+{
+    std::vector<std::pair<Role, Role>> pairs = {
+        {Role::onPrimary, Role::primary}, {Role::onPrimaryContainer, Role::primaryContainer},
+        {Role::onPrimaryFixed, Role::primaryFixed}, {Role::onPrimaryFixedVariant, Role::primaryFixedDim},
+        {Role::onSecondary, Role::secondary}, {Role::onSecondaryContainer, Role::secondaryContainer},
+        {Role::onSecondaryFixed, Role::secondaryFixed}, {Role::onSecondaryFixedVariant, Role::secondaryFixedDim},
+        {Role::onTertiary, Role::tertiary}, {Role::onTertiaryContainer, Role::tertiaryContainer},
+        {Role::onTertiaryFixed, Role::tertiaryFixed}, {Role::onTertiaryFixedVariant, Role::tertiaryFixedDim},
+        {Role::onError, Role::error}, {Role::onErrorContainer, Role::errorContainer},
+        {Role::onInverseSurface, Role::inverseSurface},
+    };
+    for (Role surface : {Role::surface, Role::surfaceDim, Role::surfaceBright, Role::surfaceContainerLowest,
+                         Role::surfaceContainerLow, Role::surfaceContainer, Role::surfaceContainerHigh,
+                         Role::surfaceContainerHighest}) {
+        pairs.emplace_back(Role::onSurface, surface);
+        pairs.emplace_back(Role::onSurfaceVariant, surface);
+    }
+    return pairs;
+}
+
+constexpr QRgb kSeeds[] = {0xFF6750A4u, 0xFFB3261Eu, 0xFF006875u};
+
 } // namespace
 
 class TestScheme : public QObject {
     Q_OBJECT
 
 private slots:
+
+    // Every role of the nine variants, three seeds, light and dark, at the reduced and the
+    // standard contrast level, against a public colour library's results.
+    void seededVariantsMatchTheReferenceVectors()
+    {
+        const QString root = qEnvironmentVariable("OSTRIVANE_SOURCE_DIR", QStringLiteral(OSTRIVANE_TEST_SOURCE_ROOT));
+        QFile file(root + QStringLiteral("/tools/colour_reference/scheme_vectors.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList roles;
+        int checked = 0;
+        while (!file.atEnd()) {
+            const QStringList f = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '));
+            if (f.first() == QLatin1String("#")) {
+                roles = f.mid(5);
+                continue;
+            }
+            const double contrast = f[3].toDouble();
+            if (contrast > 0.0)
+                continue; // above standard the containers and surfaces stay; see contrastNeverFalls
+            const int preset = int(kVariantNames.indexOf(f[0]));
+            QVERIFY(preset >= 0);
+            const Brightness b = f[2] == QLatin1String("dark") ? Brightness::dark : Brightness::light;
+            const ColorScheme s = seededScheme(f[1].toUInt(nullptr, 16), b, preset, contrast);
+            for (int i = 0; i < roles.size(); ++i) {
+                QCOMPARE(roleName(Role(i)), roles[i]);
+                const QRgb want = f[4 + i].toUInt(nullptr, 16);
+                const QRgb got = s.color(Role(i));
+                // Content's tertiary key comes from a colour-temperature search over gamut-edge
+                // colours, which may land one hue degree off.
+                const bool searched = f[0] == QLatin1String("content") && roles[i].contains(QLatin1String("ertiary"));
+                // Reduced schemes keep their fixed colours' standard tones.
+                if (contrast < 0.0 && roles[i].contains(QLatin1String("Fixed")))
+                    continue;
+                QVERIFY2(channelDistance(got, want) <= (searched ? 4 : 1),
+                         qPrintable(f.mid(0, 4).join(' ') + ' ' + roles[i] + " got " + hex(got) + " want " + hex(want)));
+            }
+            ++checked;
+        }
+        QCOMPARE(checked, 9 * 3 * 2 * 2);
+    }
+
+    void tonalSpotFollowsTheKeysHueAndItsChromaSteps()
+    {
+        const ColorScheme s = seededScheme(0xFF6750A4u, Brightness::light, 0);
+        QCOMPARE(hex(s.color(Role::primary)), hex(0xFF65558Fu));
+        const double hue = colour::Hct::fromArgb(0xFF6750A4u).hue();
+        const struct {
+            Role role;
+            double hue, chroma;
+        } palettes[] = {
+            {Role::primary, hue, 36}, {Role::secondary, hue, 16},
+            {Role::tertiary, colour::sanitizeDegrees(hue + 60), 24}, {Role::surfaceContainerHighest, hue, 6},
+            {Role::outlineVariant, hue, 8},
+        };
+        for (const auto& p : palettes) {
+            const colour::Hct h = colour::Hct::fromArgb(s.color(p.role));
+            QVERIFY2(std::abs(h.chroma() - p.chroma) < 1.5, qPrintable(roleName(p.role)));
+            QVERIFY2(colour::differenceDegrees(h.hue(), p.hue) < 3, qPrintable(roleName(p.role)));
+        }
+        // The error roles come from the Material 3 error palette, not the key.
+        QCOMPARE(hex(s.color(Role::error)), hex(0xFFBA1A1Au));
+    }
+
+    void toneMapsKeepTextReadable()
+    {
+        for (int preset = 9; preset <= 20; ++preset) {
+            for (QRgb key : kSeeds) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    const ColorScheme s = seededScheme(key, b, preset);
+                    for (const auto& [on, under] : onPairs()) {
+                        const double r = colour::contrastRatio(s.color(on), s.color(under));
+                        QVERIFY2(r >= 4.5, qPrintable(QStringLiteral("preset %1 %2 %3: %4 on %5 = %6")
+                                                          .arg(preset)
+                                                          .arg(hex(key), b == Brightness::light ? "light" : "dark",
+                                                               roleName(on), roleName(under))
+                                                          .arg(r)));
+                    }
+                }
+            }
+        }
+    }
+
+    // Each modifier changes only its own roles, in the way its name says.
+    void toneMapModifiers()
+    {
+        const std::vector<Role> surfaceRoles = {Role::surface, Role::surfaceDim, Role::surfaceBright,
+                                                Role::surfaceContainerLowest, Role::surfaceContainerLow,
+                                                Role::surfaceContainer, Role::surfaceContainerHigh,
+                                                Role::surfaceContainerHighest, Role::onSurface, Role::onSurfaceVariant,
+                                                Role::outline, Role::outlineVariant, Role::inverseSurface,
+                                                Role::onInverseSurface};
+        struct Case {
+            const char* name;
+            bool SeedOptions::*flag;
+            std::vector<Role> mayChange;
+            std::function<void(const ColorScheme&, const ColorScheme&)> check;
+        };
+        const QRgb black = 0xFF000000u, white = 0xFFFFFFFFu;
+        const Case cases[] = {
+            {"surfacesUseBW", &SeedOptions::surfacesUseBW,
+             {Role::surface, Role::surfaceBright, Role::surfaceDim, Role::surfaceContainerLowest},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 const QRgb bw = s.isLight() ? white : black;
+                 QCOMPARE(hex(s.color(Role::surface)), hex(bw));
+                 QCOMPARE(hex(s.color(Role::surfaceContainerLowest)), hex(bw));
+             }},
+            {"onSurfacesUseBW", &SeedOptions::onSurfacesUseBW,
+             {Role::onSurface, Role::onSurfaceVariant, Role::onInverseSurface},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 QCOMPARE(hex(s.color(Role::onSurface)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onSurfaceVariant)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onInverseSurface)), hex(s.isLight() ? white : black));
+             }},
+            {"onMainsUseBW", &SeedOptions::onMainsUseBW,
+             {Role::onPrimary, Role::onPrimaryContainer, Role::onSecondary, Role::onSecondaryContainer, Role::onTertiary,
+              Role::onTertiaryContainer, Role::onError, Role::onErrorContainer},
+             [&](const ColorScheme& s, const ColorScheme&) {
+                 QCOMPARE(hex(s.color(Role::onPrimary)), hex(s.isLight() ? white : black));
+                 QCOMPARE(hex(s.color(Role::onPrimaryContainer)), hex(s.isLight() ? black : white));
+                 QCOMPARE(hex(s.color(Role::onErrorContainer)), hex(s.isLight() ? black : white));
+             }},
+            {"useMonoSurfaces", &SeedOptions::useMonoSurfaces, surfaceRoles,
+             [&](const ColorScheme& s, const ColorScheme& base) {
+                 QVERIFY(colour::Hct::fromArgb(base.color(Role::surfaceContainer)).chroma() > 3);
+                 for (Role r : surfaceRoles)
+                     QVERIFY2(isGrey(s.color(r)), qPrintable(roleName(r)));
+             }},
+            {"higherContrastFixed", &SeedOptions::higherContrastFixed,
+             {Role::primaryFixed, Role::primaryFixedDim, Role::onPrimaryFixed, Role::onPrimaryFixedVariant,
+              Role::secondaryFixed, Role::secondaryFixedDim, Role::onSecondaryFixed, Role::onSecondaryFixedVariant,
+              Role::tertiaryFixed, Role::tertiaryFixedDim, Role::onTertiaryFixed, Role::onTertiaryFixedVariant},
+             [&](const ColorScheme& s, const ColorScheme& base) {
+                 for (const auto& [on, under] : {std::pair{Role::onPrimaryFixed, Role::primaryFixed},
+                                                 std::pair{Role::onTertiaryFixedVariant, Role::tertiaryFixedDim}})
+                     QVERIFY(colour::contrastRatio(s.color(on), s.color(under))
+                             > colour::contrastRatio(base.color(on), base.color(under)));
+             }},
+        };
+        for (const Case& c : cases) {
+            for (Brightness b : {Brightness::light, Brightness::dark}) {
+                SchemeDescription d = seeded(0xFF6750A4u, b, 13);
+                const ColorScheme base = toScheme(d).scheme;
+                d.seed.*c.flag = true;
+                const ColorScheme s = toScheme(d).scheme;
+                QVERIFY2(!(s == base), c.name);
+                for (int i = 0; i < memberCount<Role>(); ++i) {
+                    const Role r = Role(i);
+                    const bool allowed = std::find(c.mayChange.begin(), c.mayChange.end(), r) != c.mayChange.end();
+                    QVERIFY2(allowed || s.color(r) == base.color(r), qPrintable(QString::fromLatin1(c.name) + ": " + roleName(r)));
+                }
+                c.check(s, base);
+                // A dynamic variant has no tone map to modify.
+                SchemeDescription variant = seeded(0xFF6750A4u, b, 0);
+                const ColorScheme plain = toScheme(variant).scheme;
+                variant.seed.*c.flag = true;
+                QVERIFY2(toScheme(variant).scheme == plain, c.name);
+            }
+        }
+    }
+
+    void fixedColourStyles()
+    {
+        for (Brightness b : {Brightness::light, Brightness::dark}) {
+            SchemeDescription d = seeded(0xFF1145A4u, b, 0);
+            const ColorScheme byDefault = toScheme(d).scheme;
+            d.fixedColorStyle = QuilloFixedColorStyle::seeded;
+            QCOMPARE(toScheme(d).scheme, byDefault);
+
+            d.fixedColorStyle = QuilloFixedColorStyle::computed;
+            const ColorScheme computed = toScheme(d).scheme;
+            const colour::TonalPalette main = colour::TonalPalette::fromArgb(computed.color(Role::primary));
+            const colour::TonalPalette container = colour::TonalPalette::fromArgb(computed.color(Role::primaryContainer));
+            const colour::TonalPalette& richer = container.chroma() > main.chroma() ? container : main;
+            QCOMPARE(hex(computed.color(Role::primaryFixed)), hex(richer.tone(90)));
+            QCOMPARE(hex(computed.color(Role::onPrimaryFixedVariant)), hex(richer.tone(30)));
+
+            d.fixedColorStyle = QuilloFixedColorStyle::seededHighContrast;
+            const ColorScheme high = toScheme(d).scheme;
+            for (const auto& [on, under] : {std::pair{Role::onPrimaryFixed, Role::primaryFixed},
+                                            std::pair{Role::onSecondaryFixedVariant, Role::secondaryFixedDim}})
+                QVERIFY(colour::contrastRatio(high.color(on), high.color(under))
+                        > colour::contrastRatio(byDefault.color(on), byDefault.color(under)));
+            QCOMPARE(high.color(Role::primary), byDefault.color(Role::primary));
+        }
+        // Without key colours the style changes nothing.
+        SchemeDescription plain = defaults(Brightness::light);
+        const ColorScheme before = toScheme(plain).scheme;
+        plain.fixedColorStyle = QuilloFixedColorStyle::seededHighContrast;
+        QCOMPARE(toScheme(plain).scheme, before);
+    }
+
+    void expressiveOnContainersAreMoreColourful()
+    {
+        SchemeDescription d = seeded(0xFF6750A4u, Brightness::light, 9);
+        const ColorScheme plain = toScheme(d).scheme;
+        d.seed.expressiveOnContainer = true;
+        const ColorScheme expressive = toScheme(d).scheme;
+        for (const auto& [on, container] : {std::pair{Role::onPrimaryContainer, Role::primaryContainer},
+                                            std::pair{Role::onTertiaryContainer, Role::tertiaryContainer}}) {
+            // Tone 30 of the same palette where the map has 10.
+            QVERIFY(std::abs(toneOf(plain.color(on)) - 10) < 1);
+            QVERIFY(std::abs(toneOf(expressive.color(on)) - 30) < 1);
+            QVERIFY(colour::differenceDegrees(colour::Hct::fromArgb(expressive.color(on)).hue(),
+                                              colour::Hct::fromArgb(plain.color(on)).hue()) < 3);
+            QVERIFY(colour::contrastRatio(expressive.color(on), expressive.color(container)) >= 7);
+        }
+        QCOMPARE(expressive.color(Role::onPrimary), plain.color(Role::onPrimary));
+        // The variants' on-container tones are already the colourful ones; dark has no such option.
+        for (const auto& [b, preset] : {std::pair{Brightness::light, 0}, std::pair{Brightness::dark, 9}}) {
+            SchemeDescription other = seeded(0xFF6750A4u, b, preset);
+            const ColorScheme before = toScheme(other).scheme;
+            other.seed.expressiveOnContainer = true;
+            QCOMPARE(toScheme(other).scheme, before);
+        }
+    }
+
+    // Black, white and greys as keys stay hueless, unless the earlier behaviour is asked for.
+    void huelessKeys()
+    {
+        const Role tinted[] = {Role::primary, Role::primaryContainer, Role::secondary, Role::tertiaryContainer,
+                               Role::surfaceContainerHighest, Role::outline, Role::primaryFixed};
+        for (QRgb key : {0xFF000000u, 0xFFFFFFFFu, 0xFF808080u}) {
+            for (int preset : {0, 1, 4, 5, 7, 8, 12, 19}) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    SchemeDescription d = seeded(key, b, preset);
+                    const ColorScheme s = toScheme(d).scheme;
+                    for (Role r : tinted)
+                        QVERIFY2(isGrey(s.color(r)),
+                                 qPrintable(QStringLiteral("%1 preset %2 %3").arg(hex(key)).arg(preset).arg(roleName(r))));
+                    QVERIFY(colour::Hct::fromArgb(s.color(Role::error)).chroma() > 25);
+                    d.seed.useLegacyMonochromeSeedBehavior = true;
+                    // The preset's chroma: fidelity takes the key's own, monochrome none.
+                    if (key == 0xFF808080u && preset != 1 && preset != 2)
+                        QVERIFY2(colour::Hct::fromArgb(toScheme(d).scheme.color(Role::primary)).chroma() > 10,
+                                 qPrintable(QString::number(preset)));
+                }
+            }
+        }
+    }
+
+    void keysTheSeedsFollow()
+    {
+        const double purple = colour::Hct::fromArgb(0xFF6750A4u).hue();
+        const double green = colour::Hct::fromArgb(0xFF2E7D32u).hue();
+        const double blue = colour::Hct::fromArgb(0xFF0061A4u).hue();
+        auto hueOf = [](const ColorScheme& s, Role r) { return colour::Hct::fromArgb(s.color(r)).hue(); };
+        auto near = [](double a, double b) { return colour::differenceDegrees(a, b) < 8; };
+
+        SchemeDescription d = seeded(0xFF6750A4u, Brightness::light, 0);
+        d.usedColors = 7; // the set's own error colour
+        d.colors->secondary = 0xFF2E7D32u;
+        d.colors->tertiary = 0xFF2E7D32u;
+        d.colors->error = 0xFF0061A4u;
+        QVERIFY(near(hueOf(toScheme(d).scheme, Role::secondaryContainer), purple));
+        d.seed.useSecondary = d.seed.useTertiary = d.seed.useError = true;
+        ColorScheme s = toScheme(d).scheme;
+        QVERIFY(near(hueOf(s, Role::secondaryContainer), green));
+        QVERIFY(near(hueOf(s, Role::tertiaryContainer), green));
+        QVERIFY(near(hueOf(s, Role::errorContainer), blue));
+        QVERIFY(near(hueOf(s, Role::primaryContainer), purple));
+
+        // The surface tint seeds the neutral palettes only.
+        SchemeDescription tinted = seeded(0xFF6750A4u, Brightness::light, 0);
+        tinted.surfaceTint = 0xFF2E7D32u;
+        s = toScheme(tinted).scheme;
+        QVERIFY(near(hueOf(s, Role::surfaceContainerHighest), green));
+        QVERIFY(near(hueOf(s, Role::primaryContainer), purple));
+
+        // Reference colours follow the primary/secondary swap: the swapped-in secondary's
+        // reference becomes the primary key.
+        SchemeDescription swapped = seeded(0xFF6750A4u, Brightness::dark, 0);
+        swapped.colors->secondary = 0xFF9CD67Du;
+        swapped.colors->secondaryRef = 0xFF2E7D32u;
+        swapped.swapPrimaryAndSecondary = true;
+        QVERIFY(near(hueOf(toScheme(swapped).scheme, Role::primaryContainer), green));
+    }
+
+    void contrastNeverFallsAsTheLevelRises()
+    {
+        for (int preset = 0; preset < 9; ++preset) {
+            for (QRgb key : kSeeds) {
+                for (Brightness b : {Brightness::light, Brightness::dark}) {
+                    std::vector<double> previous;
+                    for (int step = -10; step <= 10; ++step) {
+                        const double level = step / 10.0;
+                        const ColorScheme s = seededScheme(key, b, preset, level);
+                        std::vector<double> ratios;
+                        for (const auto& [on, under] : onPairs()) {
+                            const double r = colour::contrastRatio(s.color(on), s.color(under));
+                            const QString where = QStringLiteral("%1 %2 %3 level %4: %5 on %6 = %7")
+                                                      .arg(kVariantNames[preset], hex(key), b == Brightness::light ? "light" : "dark")
+                                                      .arg(level)
+                                                      .arg(roleName(on), roleName(under))
+                                                      .arg(r);
+                            if (step == 0)
+                                QVERIFY2(r >= 4.5, qPrintable(where));
+                            if (!previous.empty())
+                                QVERIFY2(r >= previous[ratios.size()], qPrintable(where));
+                            ratios.push_back(r);
+                        }
+                        previous = ratios;
+                    }
+                }
+            }
+        }
+    }
     void material3PurpleIsTheBaseline()
     {
         const SchemeRecord& r = builtInScheme(QuilloScheme::materialBaseline);

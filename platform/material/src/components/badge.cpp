@@ -63,7 +63,7 @@ void Badge::setIconSize(int size)
     update();
 }
 
-void Badge::setStyle(Style style)
+void Badge::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     updateGeometry();

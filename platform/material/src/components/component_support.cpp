@@ -10,8 +10,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -75,15 +77,51 @@ void paintText(QPainter* painter, const QRectF& rect, const QString& text, const
     painter->restore();
 }
 
+namespace {
+
+// Sees a control's events before its tracker does (filters run last-installed first) and
+// remembers whether the press in progress came from the keyboard.
+class KeyPressWatch : public QObject {
+public:
+    explicit KeyPressWatch(QObject* parent) : QObject(parent) {}
+    bool fromKey = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+                fromKey = true;
+        } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            fromKey = false;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void wireKeyboardClick(QAbstractButton* button, InteractionTracker* tracker)
 {
-    // The tracker reports both pointer and key activations. A pointer press leaves the button
-    // down until its own release handler clicks it; a key press never puts it down (the tracker
-    // takes the key), so only then do we click here.
-    QObject::connect(tracker, &InteractionTracker::activated, button, [button] {
-        if (!button->isDown())
+    // The tracker reports pointer and key activations alike; the button handles the pointer
+    // itself (with its own hit area), so only a key activation clicks here.
+    auto* watch = new KeyPressWatch(button);
+    button->installEventFilter(watch);
+    QObject::connect(tracker, &InteractionTracker::activated, button, [button, watch] {
+        if (watch->fromKey) {
+            watch->fromKey = false;
             button->click();
+        }
     });
+}
+
+void nameFromToolTip(QWidget* widget, QString& last)
+{
+    if (widget->accessibleName().isEmpty() || widget->accessibleName() == last) {
+        last = widget->toolTip();
+        widget->setAccessibleName(last);
+    }
 }
 
 namespace {

@@ -50,6 +50,10 @@ void paintText(QPainter* painter, const QRectF& rect, const QString& text, const
 // Space and Enter activate `button` through its tracker; a pointer click is left to the button.
 void wireKeyboardClick(QAbstractButton* button, InteractionTracker* tracker);
 
+// A control with no text of its own takes its tooltip as its accessible name, unless the
+// caller named it; `last` remembers the name last taken so a new tooltip replaces it.
+void nameFromToolTip(QWidget* widget, QString& last);
+
 // Gives the named classes (grouping containers of segments) the grouping role.
 void registerGroupRole(const char* className);
 

@@ -34,7 +34,7 @@ Divider::Divider(Qt::Orientation orientation, QWidget* parent) : QWidget(parent)
 Divider* Divider::thinDivider(Qt::Orientation orientation, QWidget* parent)
 {
     auto* d = new Divider(orientation, parent);
-    d->setStyle(&Divider::thin);
+    d->setStyleOverride(&Divider::thin);
     return d;
 }
 
@@ -45,7 +45,7 @@ DividerTheme Divider::thin(const Theme& theme)
     return s;
 }
 
-void Divider::setStyle(Style style)
+void Divider::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     updateGeometry();

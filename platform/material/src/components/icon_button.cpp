@@ -160,10 +160,7 @@ bool IconButton::event(QEvent* event)
     switch (event->type()) {
     case QEvent::ToolTipChange:
         // An icon has no text: the tooltip names it unless the caller named it.
-        if (accessibleName().isEmpty() || accessibleName() == m_tipName) {
-            m_tipName = toolTip();
-            setAccessibleName(m_tipName);
-        }
+        detail::nameFromToolTip(this, m_tipName);
         break;
     case QEvent::EnabledChange:
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -2,6 +2,9 @@
 
 #include "component_support.h"
 
+#include "material/components/checkbox.h"
+#include "material/components/radio.h"
+#include "material/components/switch.h"
 #include "material/focus_ring.h"
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
@@ -113,6 +116,23 @@ void ListTile::setSlotWidget(Slot& slot, QWidget* widget)
     update();
 }
 
+QWidget* ListTile::takeSlotWidget(Slot& slot)
+{
+    QWidget* w = slot.widget;
+    slot.widget = nullptr;
+    if (w) {
+        w->hide();
+        w->setParent(nullptr);
+    }
+    updateGeometry();
+    placeWidgets();
+    update();
+    return w;
+}
+
+QWidget* ListTile::takeLeadingWidget() { return takeSlotWidget(m_leading); }
+QWidget* ListTile::takeTrailingWidget() { return takeSlotWidget(m_trailing); }
+
 void ListTile::setLeadingIcon(const QString& name)
 {
     setSlotWidget(m_leading, nullptr);
@@ -174,7 +194,7 @@ void ListTile::setInteractive(bool interactive)
     update();
 }
 
-void ListTile::setStyle(Style style)
+void ListTile::setStyleOverride(StyleOverride style)
 {
     m_style = std::move(style);
     updateGeometry();
@@ -425,6 +445,100 @@ void ListTile::paintEvent(QPaintEvent*)
         ring.addRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), 4, 4);
         focusring::paint(&p, ring, *theme);
     }
+}
+
+} // namespace material
+
+// ----- Tiles with a selection control -----
+
+namespace material {
+
+namespace {
+
+void notifyChecked(QWidget* tile)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent ev(tile, changed);
+    QAccessible::updateAccessibility(&ev);
+}
+
+} // namespace
+
+SwitchListTile::SwitchListTile(const QString& title, const QString& subtitle, QWidget* parent)
+    : ListTile(title, subtitle, parent), m_switch(new Switch)
+{
+    m_switch->setFocusPolicy(Qt::NoFocus);  // the tile is the one stop in the tab order
+    setTrailingWidget(m_switch);
+    connect(m_switch, &QAbstractButton::toggled, this, [this](bool on) {
+        update();
+        notifyChecked(this);
+        emit toggled(on);
+    });
+}
+
+void SwitchListTile::setChecked(bool checked) { m_switch->setChecked(checked); }
+bool SwitchListTile::isChecked() const { return m_switch->isChecked(); }
+void SwitchListTile::activate() { m_switch->click(); }
+QAccessible::Role SwitchListTile::accessibleRole() const { return QAccessible::CheckBox; }
+
+void SwitchListTile::accessibleState(QAccessible::State& state) const
+{
+    ListTile::accessibleState(state);
+    state.checkable = true;
+    state.checked = isChecked();
+}
+
+CheckboxListTile::CheckboxListTile(const QString& title, const QString& subtitle, QWidget* parent)
+    : ListTile(title, subtitle, parent), m_box(new Checkbox)
+{
+    m_box->setFocusPolicy(Qt::NoFocus);
+    setTrailingWidget(m_box);
+    connect(m_box, &Checkbox::checkStateChanged, this, [this](Qt::CheckState s) {
+        update();
+        notifyChecked(this);
+        emit checkStateChanged(s);
+    });
+}
+
+void CheckboxListTile::setTristate(bool tristate) { m_box->setTristate(tristate); }
+void CheckboxListTile::setCheckState(Qt::CheckState state) { m_box->setCheckState(state); }
+Qt::CheckState CheckboxListTile::checkState() const { return m_box->checkState(); }
+void CheckboxListTile::activate() { m_box->click(); }
+QAccessible::Role CheckboxListTile::accessibleRole() const { return QAccessible::CheckBox; }
+
+void CheckboxListTile::accessibleState(QAccessible::State& state) const
+{
+    ListTile::accessibleState(state);
+    state.checkable = true;
+    state.checked = checkState() == Qt::Checked;
+    state.checkStateMixed = checkState() == Qt::PartiallyChecked;
+}
+
+RadioListTile::RadioListTile(const QVariant& value, RadioGroup* group, const QString& title, const QString& subtitle,
+                             QWidget* parent)
+    : ListTile(title, subtitle, parent), m_radio(new Radio(value, group))
+{
+    m_radio->setFocusPolicy(Qt::NoFocus);
+    setLeadingWidget(m_radio);
+    connect(m_radio, &QAbstractButton::toggled, this, [this] {
+        update();
+        notifyChecked(this);
+    });
+}
+
+bool RadioListTile::isChecked() const { return m_radio->isChecked(); }
+void RadioListTile::setToggleable(bool toggleable) { m_radio->setToggleable(toggleable); }
+void RadioListTile::activate() { m_radio->click(); }
+QAccessible::Role RadioListTile::accessibleRole() const { return QAccessible::RadioButton; }
+
+void RadioListTile::accessibleState(QAccessible::State& state) const
+{
+    ListTile::accessibleState(state);
+    state.checkable = true;
+    state.checked = isChecked();
 }
 
 } // namespace material

@@ -1,8 +1,12 @@
 #include "selection_support.h"
 
 #include "material/components/checkbox.h"
+#include "material/components/progress_indicator.h"
 #include "material/components/radio.h"
+#include "material/components/range_slider.h"
+#include "material/components/slider.h"
 #include "material/components/switch.h"
+#include "material/theme_host.h"
 #include "material/theme_host.h"
 #include "material/theme_recipe.h"
 #include "material/theme_scope.h"
@@ -87,6 +91,101 @@ public:
     }
 };
 
+// Sliders and range sliders: a value between a minimum and a maximum (for a range slider the
+// thumb that has the keyboard).
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SliderAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override
+    {
+        if (auto* s = qobject_cast<Slider*>(widget()))
+            return s->value();
+        if (auto* r = qobject_cast<RangeSlider*>(widget()))
+            return r->activeThumb() == RangeSlider::Thumb::start ? r->start() : r->end();
+        return {};
+    }
+    void setCurrentValue(const QVariant& value) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        if (auto* s = qobject_cast<Slider*>(widget()))
+            s->setValueByUser(value.toDouble());
+        else if (auto* r = qobject_cast<RangeSlider*>(widget()))
+            r->setActiveValueByUser(value.toDouble());
+    }
+    QVariant maximumValue() const override
+    {
+        if (auto* s = qobject_cast<Slider*>(widget()))
+            return s->maximum();
+        if (auto* r = qobject_cast<RangeSlider*>(widget()))
+            return r->maximum();
+        return {};
+    }
+    QVariant minimumValue() const override
+    {
+        if (auto* s = qobject_cast<Slider*>(widget()))
+            return s->minimum();
+        if (auto* r = qobject_cast<RangeSlider*>(widget()))
+            return r->minimum();
+        return {};
+    }
+    QVariant minimumStepSize() const override
+    {
+        if (auto* s = qobject_cast<Slider*>(widget()))
+            return s->keyStep();
+        if (auto* r = qobject_cast<RangeSlider*>(widget()))
+            return r->keyStep();
+        return {};
+    }
+};
+
+// Progress indicators: a progress bar whose value is the fraction done (none while
+// indeterminate), announced as busy while indeterminate.
+class ProgressAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ProgressAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.busy = !valueOf().has_value();
+        return s;
+    }
+    QVariant currentValue() const override
+    {
+        const auto v = valueOf();
+        return v ? QVariant(*v) : QVariant();
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+
+private:
+    std::optional<double> valueOf() const
+    {
+        if (auto* c = qobject_cast<CircularProgressIndicator*>(widget()))
+            return c->value();
+        if (auto* l = qobject_cast<LinearProgressIndicator*>(widget()))
+            return l->value();
+        return std::nullopt;
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -96,6 +195,11 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new ToggleAccessible(w, QAccessible::CheckBox);
     if (className == QLatin1String("material::Radio"))
         return new ToggleAccessible(w, QAccessible::RadioButton);
+    if (className == QLatin1String("material::Slider") || className == QLatin1String("material::RangeSlider"))
+        return new SliderAccessible(w);
+    if (className == QLatin1String("material::CircularProgressIndicator")
+        || className == QLatin1String("material::LinearProgressIndicator"))
+        return new ProgressAccessible(w);
     return nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/service_locator.h"
 #include "router/app_router.h"
-#include "ui/screen/splash/circular_busy_indicator.h"
+
+#include <material/components/progress_indicator.h>
+#include <material/theme.h>
 
 #include <QDebug>
 #include <QGridLayout>
@@ -17,7 +19,16 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 
-    m_indicator = new CircularBusyIndicator(this);
+    // Indeterminate, thin, with no ring behind the arc.
+    m_indicator = new material::CircularProgressIndicator(this);
+    m_indicator->setObjectName(QStringLiteral("splashIndicator"));
+    m_indicator->setAccessibleName(QStringLiteral("Loading"));
+    m_indicator->setStyleOverride([](const material::Theme& theme) {
+        material::ProgressIndicatorTheme s = theme.progressIndicator;
+        s.circularStrokeWidth = 2;
+        s.circularTrack = Qt::transparent;
+        return s;
+    });
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_indicator, 0, 0, Qt::AlignCenter);
 

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
-namespace ostrivane {
+namespace material {
+class CircularProgressIndicator;
+}
 
-class CircularBusyIndicator;
+namespace ostrivane {
 
 class SplashScreen : public QWidget {
     Q_OBJECT
@@ -16,13 +18,13 @@ public:
 
     explicit SplashScreen(QWidget* parent = nullptr);
 
-    CircularBusyIndicator* indicator() const { return m_indicator; }
+    material::CircularProgressIndicator* indicator() const { return m_indicator; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CircularBusyIndicator* m_indicator = nullptr;
+    material::CircularProgressIndicator* m_indicator = nullptr;
     bool m_painted = false;
 };
 

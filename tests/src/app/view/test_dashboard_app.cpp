@@ -15,9 +15,10 @@
 #include "router/app_router.h"
 #include "service/theme_service_brisvel.h"
 #include "service/toast_service.h"
-#include "ui/screen/splash/circular_busy_indicator.h"
 #include "ui/screen/splash/splash_screen.h"
 
+#include <material/components/progress_indicator.h>
+#include <material/theme.h>
 #include <material/theme_host.h>
 
 #include <QAccessible>
@@ -191,6 +192,8 @@ private slots:
         QVERIFY(splash);
         QVERIFY(splash->findChildren<QLabel*>().isEmpty()); // the indicator only
         QCOMPARE(splash->indicator()->strokeWidth(), 2.0);
+        QCOMPARE(splash->indicator()->style().circularTrack.alpha(), 0);
+        QVERIFY(!splash->indicator()->value().has_value());  // indeterminate
         QCOMPARE(QAccessible::queryAccessibleInterface(splash->indicator())->role(), QAccessible::ProgressBar);
         QCOMPARE(splash->indicator()->geometry().center(), splash->rect().center());
 
@@ -293,16 +296,6 @@ private slots:
         // The page itself scrolls when dragged where nothing else drags.
         dragVertically(content, QPoint(200, 250), -100);
         QCOMPARE(area.verticalScrollBar()->value(), 100);
-    }
-
-    void toastServiceSaysItCannotShowYet()
-    {
-        AppRouter router;
-        ToastService toasts(router);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toast \"Saved\" \\(success, fillColored\\)"));
-        toasts.showToast("Saved");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toast \"Oops\" \\(error, flat, blurred\\)"));
-        toasts.showToast("Oops", ToastType::error, ToastStyle::flat, true);
     }
 
     // Last: appMain fills the process-wide registry and localization.

@@ -15,7 +15,7 @@ namespace material {
 class Badge : public QWidget {
     Q_OBJECT
 public:
-    using Style = std::function<BadgeTheme(const Theme&)>;
+    using StyleOverride = std::function<BadgeTheme(const Theme&)>;
 
     // `label` empty: a small dot without text.
     explicit Badge(const QString& iconName = {}, const QString& label = {}, QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ public:
     void setIconName(const QString& name);
     QString iconName() const { return m_icon; }
     void setIconSize(int size);
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     BadgeTheme resolvedStyle() const;
 
     // The badge's rectangle for an icon at `iconRect`, in the same coordinates.
@@ -46,7 +46,7 @@ private:
     QString m_icon;
     QString m_label;
     int m_iconSize = 24;
-    Style m_style;
+    StyleOverride m_style;
 };
 
 } // namespace material

@@ -16,7 +16,7 @@ class Divider : public QWidget {
     Q_OBJECT
 public:
     // Derives the style from the theme the divider paints with; empty: the theme's own.
-    using Style = std::function<DividerTheme(const Theme&)>;
+    using StyleOverride = std::function<DividerTheme(const Theme&)>;
 
     explicit Divider(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
     // A divider in the thin() style.
@@ -25,7 +25,7 @@ public:
     // The theme's divider with no space around the line.
     static DividerTheme thin(const Theme& theme);
 
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     void setIndent(double start, double end);
     Qt::Orientation orientation() const { return m_orientation; }
     DividerTheme resolvedStyle() const;
@@ -38,7 +38,7 @@ protected:
 
 private:
     Qt::Orientation m_orientation;
-    Style m_style;
+    StyleOverride m_style;
     double m_indentStart = 0;
     double m_indentEnd = 0;
 };

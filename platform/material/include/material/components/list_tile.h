@@ -22,7 +22,7 @@ class InteractionTracker;
 class ListTile : public QWidget {
     Q_OBJECT
 public:
-    using Style = std::function<ListTileTheme(const Theme&)>;
+    using StyleOverride = std::function<ListTileTheme(const Theme&)>;
 
     explicit ListTile(const QString& title = {}, const QString& subtitle = {}, QWidget* parent = nullptr);
 
@@ -41,6 +41,9 @@ public:
     QString leadingIcon() const { return m_leading.icon; }
     QString trailingText() const { return m_trailing.text; }
     QWidget* leadingWidget() const { return m_leading.widget; }
+    // Hands a slot's widget back to the caller (unparented) without deleting it.
+    QWidget* takeLeadingWidget();
+    QWidget* takeTrailingWidget();
     QWidget* trailingWidget() const { return m_trailing.widget; }
 
     void setDense(bool dense);
@@ -51,7 +54,7 @@ public:
     void setInteractive(bool interactive);
     bool isInteractive() const { return m_interactive; }
 
-    void setStyle(Style style);
+    void setStyleOverride(StyleOverride style);
     ListTileTheme resolvedStyle() const;
 
     InteractionState interactionState() const;
@@ -91,6 +94,7 @@ private:
         double height = 0;
     };
     void setSlotWidget(Slot& slot, QWidget* widget);
+    QWidget* takeSlotWidget(Slot& slot);
     QSizeF slotSize(const Slot& slot, const ListTileTheme& s) const;
     Metrics layoutFor(double width) const;
     QFont titleFont(const ListTileTheme& s) const;
@@ -106,8 +110,85 @@ private:
     bool m_dense = false;
     bool m_selected = false;
     bool m_interactive = true;
-    Style m_style;
+    StyleOverride m_style;
     InteractionTracker* m_tracker = nullptr;
+};
+
+} // namespace material
+
+namespace material {
+
+class Switch;
+class Checkbox;
+class Radio;
+class RadioGroup;
+
+// A list tile with a switch at its end and an optional secondary icon at its start; pressing
+// anywhere on the tile toggles the switch. The tile takes the keyboard focus, not the switch.
+class SwitchListTile : public ListTile {
+    Q_OBJECT
+public:
+    explicit SwitchListTile(const QString& title = {}, const QString& subtitle = {}, QWidget* parent = nullptr);
+    Switch* control() const { return m_switch; }
+    void setChecked(bool checked);
+    bool isChecked() const;
+    void setSecondaryIcon(const QString& name) { setLeadingIcon(name); }
+    QAccessible::Role accessibleRole() const override;
+    void accessibleState(QAccessible::State& state) const override;
+
+signals:
+    void toggled(bool checked);
+
+protected:
+    void activate() override;
+
+private:
+    Switch* m_switch;
+};
+
+// A list tile with a check box at its end (two- or three-state) and an optional secondary icon
+// at its start; pressing the tile steps the box.
+class CheckboxListTile : public ListTile {
+    Q_OBJECT
+public:
+    explicit CheckboxListTile(const QString& title = {}, const QString& subtitle = {}, QWidget* parent = nullptr);
+    Checkbox* control() const { return m_box; }
+    void setTristate(bool tristate);
+    void setCheckState(Qt::CheckState state);
+    Qt::CheckState checkState() const;
+    void setSecondaryIcon(const QString& name) { setLeadingIcon(name); }
+    QAccessible::Role accessibleRole() const override;
+    void accessibleState(QAccessible::State& state) const override;
+
+signals:
+    void checkStateChanged(Qt::CheckState state);
+
+protected:
+    void activate() override;
+
+private:
+    Checkbox* m_box;
+};
+
+// A list tile with a radio at its start and an optional secondary icon at its end; pressing
+// the tile chooses the radio's value in its group.
+class RadioListTile : public ListTile {
+    Q_OBJECT
+public:
+    RadioListTile(const QVariant& value, RadioGroup* group, const QString& title = {}, const QString& subtitle = {},
+                  QWidget* parent = nullptr);
+    Radio* control() const { return m_radio; }
+    bool isChecked() const;
+    void setToggleable(bool toggleable);
+    void setSecondaryIcon(const QString& name) { setTrailingIcon(name); }
+    QAccessible::Role accessibleRole() const override;
+    void accessibleState(QAccessible::State& state) const override;
+
+protected:
+    void activate() override;
+
+private:
+    Radio* m_radio;
 };
 
 } // namespace material

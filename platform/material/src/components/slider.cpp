@@ -1,0 +1,275 @@
+#include "material/components/slider.h"
+
+#include "material/drag_marker.h"
+#include "material/focus_ring.h"
+#include "material/ink_ripple.h"
+#include "material/state_layer.h"
+#include "material/theme.h"
+#include "material/theme_scope.h"
+#include "material/theme_subscriber.h"
+#include "selection_support.h"
+#include "slider_parts.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace material {
+
+Slider::Slider(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(QStringLiteral("Slider"));
+    setOwnsDrag(this);
+    selection::installAccessibility();
+    m_tracker = new InteractionTracker(this);
+    ThemeSubscriber::attach(this, [this] { refreshIndicator(); });
+}
+
+Slider::~Slider()
+{
+    delete m_indicator;
+}
+
+void Slider::setRange(double min, double max)
+{
+    if (!std::isfinite(min) || !std::isfinite(max))
+        return;
+    m_min = std::min(min, max);
+    m_max = std::max(min, max);
+    setValue(m_value);
+    update();
+}
+
+void Slider::setValue(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    value = std::clamp(value, m_min, m_max);
+    if (value == m_value)
+        return;
+    m_value = value;
+    update();
+    refreshIndicator();
+    emit valueChanged(m_value);
+}
+
+void Slider::setValueByUser(double value)
+{
+    setValue(sliderparts::snapped(value, m_min, m_max, m_divisions));
+}
+
+void Slider::setDivisions(int divisions)
+{
+    m_divisions = std::max(0, divisions);
+    update();
+}
+
+void Slider::setLabel(const QString& label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    refreshIndicator();
+}
+
+double Slider::keyStep() const
+{
+    const double span = m_max - m_min;
+    return m_divisions > 0 ? span / m_divisions : span / 20.0;
+}
+
+void Slider::setStyleOverride(StyleOverride style)
+{
+    m_override = std::move(style);
+    updateGeometry();
+    update();
+}
+
+SliderTheme Slider::style() const
+{
+    const auto theme = selection::themeOf(this);
+    return m_override ? m_override(*theme) : theme->slider;
+}
+
+QStringList Slider::visibleLabels() const
+{
+    return m_indicator ? m_indicator->texts() : QStringList();
+}
+
+QSize Slider::sizeHint() const
+{
+    const auto theme = selection::themeOf(this);
+    const double h = selection::tapEdge(*theme, 2 * sliderparts::overlayRadius, theme->density.vertical);
+    return QSize(int(2 * sliderparts::trackInset + 144), int(std::ceil(h)));
+}
+
+QSize Slider::minimumSizeHint() const
+{
+    return QSize(int(2 * sliderparts::trackInset + 48), sizeHint().height());
+}
+
+double Slider::fraction() const
+{
+    return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0.0;
+}
+
+double Slider::valueAtX(double x) const
+{
+    const auto theme = selection::themeOf(this);
+    const auto look = sliderparts::lookFor(*theme, style(), true);
+    const QRectF track = sliderparts::trackRect(rect(), look);
+    return m_min + sliderparts::fractionAt(track, x, layoutDirection() == Qt::RightToLeft) * (m_max - m_min);
+}
+
+void Slider::paintEvent(QPaintEvent*)
+{
+    const auto themePtr = selection::themeOf(this);
+    const Theme& theme = *themePtr;
+    const SliderTheme s = m_override ? m_override(theme) : theme.slider;
+    InteractionState state = m_tracker->state();
+    state.pressed = state.pressed || m_held;
+    const auto look = sliderparts::lookFor(theme, s, isEnabled());
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QRectF track = sliderparts::trackRect(rect(), look);
+    const double f = fraction();
+    const QPointF thumb(sliderparts::xAt(track, f, rtl), track.center().y());
+
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    sliderparts::paintTrack(&p, track, 0.0, f, rtl, look, m_divisions);
+
+    // The thumb's reaction circle, then the thumb.
+    QPainterPath reaction;
+    reaction.addEllipse(thumb, sliderparts::overlayRadius, sliderparts::overlayRadius);
+    StateLayer::paint(&p, reaction, look.overlay, state);
+    sliderparts::paintThumb(&p, thumb, look, !theme.useMaterial3 && isEnabled(), theme.color(Role::shadow),
+                            ThemeScope::generationFor(this));
+    if (state.focused && isEnabled()) {
+        QPainterPath ring;
+        const double r = look.thumbRadius + focusring::gap + focusring::width / 2;
+        ring.addEllipse(thumb, r, r);
+        focusring::paint(&p, ring, theme);
+    }
+    // Scrolling moves the slider without moving it within its parent: keep the bubble on it.
+    if (m_indicator && m_indicator->isVisible())
+        refreshIndicator();
+}
+
+void Slider::refreshIndicator()
+{
+    const auto theme = selection::themeOf(this);
+    const SliderTheme s = m_override ? m_override(*theme) : theme->slider;
+    const bool wanted = (m_held || m_keyShown) && isEnabled() && isVisible() && !m_label.isEmpty()
+                        && sliderparts::showsIndicator(s, m_divisions);
+    if (!wanted) {
+        if (m_indicator)
+            m_indicator->hide();
+        return;
+    }
+    if (!m_indicator)
+        m_indicator = new sliderparts::ValueIndicator(this);
+    const auto look = sliderparts::lookFor(*theme, s, true);
+    const QRectF track = sliderparts::trackRect(rect(), look);
+    const QPointF thumb(sliderparts::xAt(track, fraction(), layoutDirection() == Qt::RightToLeft), track.center().y());
+    m_indicator->showBubbles({{thumb, m_label}});
+}
+
+void Slider::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    setDragging(this, held);
+    refreshIndicator();
+    update();
+    if (held)
+        emit dragStarted();
+    else
+        emit dragEnded();
+}
+
+void Slider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isEnabled()) {
+        event->ignore();
+        return;
+    }
+    m_keyShown = false;
+    setHeld(true);
+    setValueByUser(valueAtX(event->position().x()));
+    event->accept();
+}
+
+void Slider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_held)
+        return;
+    setValueByUser(valueAtX(event->position().x()));
+}
+
+void Slider::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_held)
+        return;
+    setValueByUser(valueAtX(event->position().x()));
+    setHeld(false);
+}
+
+void Slider::keyPressEvent(QKeyEvent* event)
+{
+    if (!isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const double step = keyStep();
+    double target = m_value;
+    switch (event->key()) {
+    case Qt::Key_Left: target += rtl ? step : -step; break;
+    case Qt::Key_Right: target += rtl ? -step : step; break;
+    case Qt::Key_Up: target += step; break;
+    case Qt::Key_Down: target -= step; break;
+    case Qt::Key_PageUp: target += 10 * step; break;
+    case Qt::Key_PageDown: target -= 10 * step; break;
+    case Qt::Key_Home: target = m_min; break;
+    case Qt::Key_End: target = m_max; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    m_keyShown = true;
+    setValueByUser(target);
+    refreshIndicator();
+    event->accept();
+}
+
+void Slider::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_keyShown = false;
+    refreshIndicator();
+}
+
+void Slider::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    setHeld(false);
+    if (m_indicator)
+        m_indicator->hide();
+}
+
+void Slider::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        setHeld(false);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        update();
+}
+
+} // namespace material
