@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace material {
-namespace detail {
+namespace navdetail {
 
 std::shared_ptr<const Theme> themeOf(const QWidget* widget)
 {
@@ -258,5 +258,5 @@ QFont fontFor(const TextStyle& style, double pixelSize)
     return f;
 }
 
-} // namespace detail
+} // namespace navdetail
 } // namespace material

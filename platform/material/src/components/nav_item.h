@@ -18,7 +18,7 @@
 class QVariantAnimation;
 
 namespace material {
-namespace detail {
+namespace navdetail {
 
 // The theme a widget paints with (the current theme when nothing applies yet).
 std::shared_ptr<const Theme> themeOf(const QWidget* widget);
@@ -93,5 +93,5 @@ QColor tintOrNone(const QColor& tint);
 // The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);
 
-} // namespace detail
+} // namespace navdetail
 } // namespace material
