@@ -17,12 +17,6 @@
 namespace material {
 namespace navdetail {
 
-std::shared_ptr<const Theme> themeOf(const QWidget* widget)
-{
-    auto t = ThemeScope::themeFor(widget);
-    return t ? t : ThemeHost::current();
-}
-
 AnimatedValue::AnimatedValue(QWidget* host, double initial, int ms)
     : m_host(host), m_value(initial), m_target(initial), m_ms(ms), m_easing(QEasingCurve::OutCubic)
 {

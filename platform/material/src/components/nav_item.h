@@ -13,15 +13,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "component_support.h"
+
 #include <memory>
 
 class QVariantAnimation;
 
 namespace material {
 namespace navdetail {
-
-// The theme a widget paints with (the current theme when nothing applies yet).
-std::shared_ptr<const Theme> themeOf(const QWidget* widget);
 
 // A scalar that animates towards its target over motion::duration(ms), repainting `host`.
 class AnimatedValue {
