@@ -43,9 +43,9 @@ void restyleIcon(QWidget* w, const QColor& colour, const Theme& theme)
 AppBar::AppBar(QWidget* parent) : AppBar(QString(), parent) {}
 
 AppBar::AppBar(const QString& title, QWidget* parent)
-    : QWidget(parent), m_title(title), m_lift(std::make_unique<navdetail::AnimatedValue>(this, 0.0, 200))
+    : QWidget(parent), m_title(title), m_lift(std::make_unique<detail::AnimatedValue>(this, 0.0, 200))
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::ToolBar));
     setAccessibleName(title);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -189,7 +189,7 @@ void AppBar::setAppBarTheme(std::optional<AppBarTheme> style)
 
 AppBarTheme AppBar::appBarTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->appBar;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->appBar;
 }
 
 double AppBar::currentElevation() const
@@ -219,14 +219,14 @@ double AppBar::actionsWidth() const
     for (const auto& a : m_actions)
         if (a && !a->isHidden())
             w += a->sizeHint().width();
-    return w + (w > 0 && navdetail::themeOf(this)->useMaterial3 ? 4 : 0);
+    return w + (w > 0 && detail::themeOf(this)->useMaterial3 ? 4 : 0);
 }
 
 QRectF AppBar::titleRect() const
 {
     const AppBarTheme s = appBarTheme();
     const double tb = toolbarHeight();
-    const QFontMetricsF fm(navdetail::fontFor(s.titleStyle));
+    const QFontMetricsF fm(detail::fontFor(s.titleStyle));
     const double start = m_leading ? leadingSlot() + kTitleSpacing : kTitleSpacing;
     const double end = std::max(actionsWidth(), kTitleSpacing);
     double w = std::max(0.0, width() - start - end);
@@ -257,7 +257,7 @@ QSize AppBar::minimumSizeHint() const
 
 void AppBar::restyleIcons()
 {
-    const auto theme = navdetail::themeOf(this);
+    const auto theme = detail::themeOf(this);
     const AppBarTheme s = appBarTheme();
     if (m_leading)
         restyleIcon(m_leading, s.icon, *theme);
@@ -281,7 +281,7 @@ void AppBar::relayout()
         const double w = std::min<double>(m_leading->sizeHint().width(), slot);
         place(m_leading, (slot - w) / 2, w);
     }
-    double x = width() - (navdetail::themeOf(this)->useMaterial3 && !m_actions.isEmpty() ? 4 : 0);
+    double x = width() - (detail::themeOf(this)->useMaterial3 && !m_actions.isEmpty() ? 4 : 0);
     for (int i = int(m_actions.size()) - 1; i >= 0; --i) {
         QWidget* a = m_actions[i];
         if (!a || a->isHidden())
@@ -319,7 +319,7 @@ bool AppBar::event(QEvent* event)
 
 void AppBar::paintEvent(QPaintEvent*)
 {
-    const auto theme = navdetail::themeOf(this);
+    const auto theme = detail::themeOf(this);
     const AppBarTheme s = appBarTheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -327,7 +327,7 @@ void AppBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = currentElevation();
     c.surface = s.background;
-    c.tint = s.scrollUnderEffect ? navdetail::tintOrNone(s.surfaceTint) : QColor();
+    c.tint = s.scrollUnderEffect ? detail::tintOrNone(s.surfaceTint) : QColor();
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
@@ -338,7 +338,7 @@ void AppBar::paintEvent(QPaintEvent*)
     const double toolbarTitleOpacity = extent > 0 ? std::clamp((collapse - 0.5) * 2, 0.0, 1.0) : 1.0;
     if (!m_title.isEmpty() && toolbarTitleOpacity > 0) {
         p.setOpacity(toolbarTitleOpacity);
-        p.setFont(navdetail::fontFor(s.titleStyle));
+        p.setFont(detail::fontFor(s.titleStyle));
         p.setPen(s.foreground);
         const QRectF r = titleRect();
         const QString text = QFontMetricsF(p.font()).elidedText(m_title, Qt::ElideRight, r.width());
@@ -353,7 +353,7 @@ void AppBar::paintEvent(QPaintEvent*)
         p.save();
         p.setClipRect(QRectF(0, regionTop - 8, width(), regionBottom - regionTop + 8));
         p.setOpacity(1 - collapse);
-        p.setFont(navdetail::fontFor(big));
+        p.setFont(detail::fontFor(big));
         p.setPen(s.foreground);
         const QFontMetricsF fm(p.font());
         const double baseline = toolbarHeight() + extent - bottomInset - m_collapsed;

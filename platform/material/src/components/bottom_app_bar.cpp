@@ -15,7 +15,7 @@ namespace material {
 
 BottomAppBar::BottomAppBar(QWidget* parent) : QWidget(parent), m_row(new QHBoxLayout(this))
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::ToolBar));
     setAccessibleName(QStringLiteral("Bottom app bar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -36,7 +36,7 @@ void BottomAppBar::addStretch()
 
 void BottomAppBar::applyInsets()
 {
-    if (navdetail::themeOf(this)->useMaterial3)
+    if (detail::themeOf(this)->useMaterial3)
         m_row->setContentsMargins(16, 12, 16, 12);
     else
         m_row->setContentsMargins(0, 0, 0, 0);
@@ -51,7 +51,7 @@ void BottomAppBar::setBottomAppBarTheme(std::optional<BottomAppBarTheme> style)
 
 BottomAppBarTheme BottomAppBar::bottomAppBarTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->bottomAppBar;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->bottomAppBar;
 }
 
 QSize BottomAppBar::sizeHint() const
@@ -67,14 +67,14 @@ QSize BottomAppBar::minimumSizeHint() const
 void BottomAppBar::paintEvent(QPaintEvent*)
 {
     const BottomAppBarTheme s = bottomAppBarTheme();
-    const bool m3 = navdetail::themeOf(this)->useMaterial3;
+    const bool m3 = detail::themeOf(this)->useMaterial3;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.colour;
-    c.tint = navdetail::tintOrNone(s.surfaceTint);
+    c.tint = detail::tintOrNone(s.surfaceTint);
     c.shadow = m3 ? QColor() : s.shadow;  // the Material 3 bar is tinted, not shadowed
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

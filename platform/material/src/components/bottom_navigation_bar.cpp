@@ -19,7 +19,7 @@ namespace material {
 
 namespace {
 
-class BottomNavItem : public navdetail::NavItem {
+class BottomNavItem : public detail::NavItem {
 public:
     BottomNavItem(const NavigationDestination& d, BottomNavigationBar* bar)
         : NavItem(d, QAccessible::PageTab, bar), m_bar(bar)
@@ -34,7 +34,7 @@ public:
     QFont labelFont() const
     {
         const BottomNavigationBarTheme s = m_bar->bottomNavigationBarTheme();
-        return navdetail::fontFor(navdetail::themeOf(this)->textTheme.bodySmall,
+        return detail::fontFor(detail::themeOf(this)->textTheme.bodySmall,
                                isSelected() ? s.selectedLabelSize : s.unselectedLabelSize);
     }
     QRectF iconRect() const
@@ -72,7 +72,7 @@ protected:
         if (state().focused) {
             QPainterPath ring;
             ring.addRoundedRect(QRectF(rect()).adjusted(focusring::width, focusring::width, -focusring::width, -focusring::width), 4, 4);
-            focusring::paint(&p, ring, *navdetail::themeOf(this));
+            focusring::paint(&p, ring, *detail::themeOf(this));
         }
     }
 
@@ -84,7 +84,7 @@ private:
 
 BottomNavigationBar::BottomNavigationBar(QWidget* parent) : QWidget(parent)
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Bottom navigation bar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -99,15 +99,15 @@ int BottomNavigationBar::addDestination(const NavigationDestination& destination
 {
     auto* item = new BottomNavItem(destination, this);
     m_items.append(item);
-    connect(item, &navdetail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &navdetail::NavItem::moveRequested, this,
-            [this, item](int delta) { navdetail::moveFocus(m_items, item, delta, false); });
+    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
+    connect(item, &detail::NavItem::moveRequested, this,
+            [this, item](int delta) { detail::moveFocus(m_items, item, delta, false); });
     item->show();
     if (m_selected < 0) {
         m_selected = 0;
         item->setSelected(true);
     }
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     relayout();
     updateGeometry();
     return int(m_items.size()) - 1;
@@ -121,7 +121,7 @@ void BottomNavigationBar::setSelectedIndex(int index)
     m_selected = index;
     for (int i = 0; i < count(); ++i)
         m_items[i]->setSelected(i == index);
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     relayout();
     if (changed)
         emit destinationSelected(index);
@@ -142,7 +142,7 @@ void BottomNavigationBar::setBottomNavigationBarTheme(std::optional<BottomNaviga
 
 BottomNavigationBarTheme BottomNavigationBar::bottomNavigationBarTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->bottomNavigationBar;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->bottomNavigationBar;
 }
 
 QSize BottomNavigationBar::sizeHint() const
@@ -191,7 +191,7 @@ void BottomNavigationBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.shadow = navdetail::themeOf(this)->color(Role::shadow);
+    c.shadow = detail::themeOf(this)->color(Role::shadow);
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
 }

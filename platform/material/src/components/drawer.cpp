@@ -23,7 +23,7 @@ namespace material {
 
 Drawer::Drawer(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::Pane));
     setAccessibleName(QStringLiteral("Drawer"));
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -43,7 +43,7 @@ void Drawer::setDrawerTheme(std::optional<DrawerTheme> style)
 
 DrawerTheme Drawer::drawerTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->drawer;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->drawer;
 }
 
 QColor Drawer::baseColour() const
@@ -192,7 +192,7 @@ DrawerScaffold::DrawerScaffold(QWidget* host, Drawer* drawer) : QObject(host), m
 {
     m_overlay = new DrawerOverlay(this, host);
     m_strip = new DrawerEdgeStrip(this, host);
-    m_openness = std::make_unique<navdetail::AnimatedValue>(m_overlay, 0.0, 250);
+    m_openness = std::make_unique<detail::AnimatedValue>(m_overlay, 0.0, 250);
     m_openness->setEasing(QEasingCurve::OutCubic);
     m_openness->setOnChange([this] {
         layout();

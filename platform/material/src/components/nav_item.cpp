@@ -15,7 +15,7 @@
 #include <algorithm>
 
 namespace material {
-namespace navdetail {
+namespace detail {
 
 AnimatedValue::AnimatedValue(QWidget* host, double initial, int ms)
     : m_host(host), m_value(initial), m_target(initial), m_ms(ms), m_easing(QEasingCurve::OutCubic)
@@ -252,5 +252,5 @@ QFont fontFor(const TextStyle& style, double pixelSize)
     return f;
 }
 
-} // namespace navdetail
+} // namespace detail
 } // namespace material

@@ -20,7 +20,7 @@
 class QVariantAnimation;
 
 namespace material {
-namespace navdetail {
+namespace detail {
 
 // A scalar that animates towards its target over motion::duration(ms), repainting `host`.
 class AnimatedValue {
@@ -92,5 +92,5 @@ QColor tintOrNone(const QColor& tint);
 // The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);
 
-} // namespace navdetail
+} // namespace detail
 } // namespace material

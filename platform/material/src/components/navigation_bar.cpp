@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kLabelGap = 4;  // between the indicator and the label
 
-class NavBarItem : public navdetail::NavItem {
+class NavBarItem : public detail::NavItem {
 public:
     NavBarItem(const NavigationDestination& d, NavigationBar* bar)
         : NavItem(d, QAccessible::PageTab, bar), m_bar(bar), m_grow(this, 0.0, 250)
@@ -43,7 +43,7 @@ public:
         const NavigationBarTheme s = m_bar->navigationBarTheme();
         const int index = indexInBar();
         const bool label = m_bar->showsLabel(index);
-        const QFontMetricsF fm(navdetail::fontFor(s.labelStyle, s.selectedLabelSize));
+        const QFontMetricsF fm(detail::fontFor(s.labelStyle, s.selectedLabelSize));
         const double block = s.indicatorHeight + (label ? kLabelGap + fm.height() : 0);
         const double top = (height() - block) / 2;
         return QRectF((width() - s.indicatorWidth) / 2, top, s.indicatorWidth, s.indicatorHeight);
@@ -60,7 +60,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const auto theme = navdetail::themeOf(this);
+        const auto theme = detail::themeOf(this);
         const NavigationBarTheme s = m_bar->navigationBarTheme();
         const bool sel = isSelected();
         QPainter p(this);
@@ -89,7 +89,7 @@ protected:
                              layoutDirection() == Qt::RightToLeft && MaterialIcons::mirrorsInRtl(name));
         paintBadge(&p, iconRect);
         if (m_bar->showsLabel(indexInBar())) {
-            p.setFont(navdetail::fontFor(s.labelStyle, sel ? s.selectedLabelSize : s.unselectedLabelSize));
+            p.setFont(detail::fontFor(s.labelStyle, sel ? s.selectedLabelSize : s.unselectedLabelSize));
             p.setPen(sel ? s.selectedLabel : s.unselectedLabel);
             const QFontMetricsF fm(p.font());
             const QRectF lr(2, pill.bottom() + kLabelGap, width() - 4, fm.height());
@@ -105,10 +105,10 @@ protected:
 
 private:
     NavigationBar* m_bar;
-    navdetail::AnimatedValue m_grow;
+    detail::AnimatedValue m_grow;
 };
 
-NavBarItem* itemAt(const QList<navdetail::NavItem*>& items, int i)
+NavBarItem* itemAt(const QList<detail::NavItem*>& items, int i)
 {
     return static_cast<NavBarItem*>(items[i]);
 }
@@ -117,7 +117,7 @@ NavBarItem* itemAt(const QList<navdetail::NavItem*>& items, int i)
 
 NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Navigation bar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -132,17 +132,17 @@ int NavigationBar::addDestination(const NavigationDestination& destination)
 {
     auto* item = new NavBarItem(destination, this);
     m_items.append(item);
-    connect(item, &navdetail::NavItem::activated, this, [this, item] {
+    connect(item, &detail::NavItem::activated, this, [this, item] {
         setSelectedIndex(int(m_items.indexOf(item)));
     });
-    connect(item, &navdetail::NavItem::moveRequested, this,
-            [this, item](int delta) { navdetail::moveFocus(m_items, item, delta, false); });
+    connect(item, &detail::NavItem::moveRequested, this,
+            [this, item](int delta) { detail::moveFocus(m_items, item, delta, false); });
     item->show();
     if (m_selected < 0) {
         m_selected = 0;
         item->select(true);
     }
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     relayout();
     updateGeometry();
     return int(m_items.size()) - 1;
@@ -157,7 +157,7 @@ void NavigationBar::setSelectedIndex(int index)
     for (int i = 0; i < count(); ++i)
         if (itemAt(m_items, i)->isSelected() != (i == index))
             itemAt(m_items, i)->select(i == index);
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     relayout();  // labels that show only when selected change the layout
     if (changed)
         emit destinationSelected(index);
@@ -178,7 +178,7 @@ void NavigationBar::setNavigationBarTheme(std::optional<NavigationBarTheme> styl
 
 NavigationBarTheme NavigationBar::navigationBarTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->navigationBar;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationBar;
 }
 
 bool NavigationBar::showsLabel(int index) const
@@ -254,8 +254,8 @@ void NavigationBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.tint = navdetail::tintOrNone(s.surfaceTint);
-    c.shadow = navdetail::themeOf(this)->useMaterial3 ? QColor() : s.shadow;
+    c.tint = detail::tintOrNone(s.surfaceTint);
+    c.shadow = detail::themeOf(this)->useMaterial3 ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
 }

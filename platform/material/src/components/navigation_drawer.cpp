@@ -24,7 +24,7 @@ constexpr double kInset = 12;        // between the drawer's edges and the indic
 constexpr double kIconInset = 16;    // between the indicator's start and the icon
 constexpr double kLabelGap = 12;     // between the icon and the label
 
-class DrawerItem : public navdetail::NavItem {
+class DrawerItem : public detail::NavItem {
 public:
     DrawerItem(const NavigationDestination& d, NavigationDrawer* drawer)
         : NavItem(d, QAccessible::PageTab, drawer), m_drawer(drawer)
@@ -59,7 +59,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const auto theme = navdetail::themeOf(this);
+        const auto theme = detail::themeOf(this);
         const NavigationDrawerTheme s = m_drawer->navigationDrawerTheme();
         const bool sel = isSelected();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -78,7 +78,7 @@ protected:
         const QString name = iconName();
         MaterialIcons::paint(&p, ir, name, colour, rtl && MaterialIcons::mirrorsInRtl(name));
         paintBadge(&p, ir);
-        p.setFont(navdetail::fontFor(s.labelStyle));
+        p.setFont(detail::fontFor(s.labelStyle));
         p.setPen(colour);
         const double labelWidth = std::max(0.0, pill.width() - 2 * kIconInset - ir.width() - kLabelGap);
         QRectF lr(ir.right() + kLabelGap, pill.top(), labelWidth, pill.height());
@@ -129,9 +129,9 @@ int NavigationDrawer::addDestination(const NavigationDestination& destination)
     item->setParent(m_column);
     m_list->insertWidget(m_list->count() - 1, item);
     m_items.append(item);
-    connect(item, &navdetail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &navdetail::NavItem::moveRequested, this, [this, item](int delta) {
-        navdetail::moveFocus(m_items, item, delta, true);
+    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
+    connect(item, &detail::NavItem::moveRequested, this, [this, item](int delta) {
+        detail::moveFocus(m_items, item, delta, true);
         if (QWidget* f = m_column->focusWidget())
             m_scroll->ensureWidgetVisible(f, 0, 0);
     });
@@ -139,7 +139,7 @@ int NavigationDrawer::addDestination(const NavigationDestination& destination)
         m_selected = 0;
         item->setSelected(true);
     }
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     return int(m_items.size()) - 1;
 }
 
@@ -166,7 +166,7 @@ void NavigationDrawer::setSelectedIndex(int index)
     m_selected = index;
     for (int i = 0; i < count(); ++i)
         m_items[i]->setSelected(i == index);
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     if (changed)
         emit destinationSelected(index);
 }
@@ -188,7 +188,7 @@ void NavigationDrawer::setNavigationDrawerTheme(std::optional<NavigationDrawerTh
 
 NavigationDrawerTheme NavigationDrawer::navigationDrawerTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->navigationDrawer;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationDrawer;
 }
 
 QRectF NavigationDrawer::indicatorRect(int index) const

@@ -46,14 +46,14 @@ public:
 
 namespace {
 
-class RailItem : public navdetail::NavItem {
+class RailItem : public detail::NavItem {
 public:
     RailItem(const NavigationDestination& d, NavigationRail* rail) : NavItem(d, QAccessible::PageTab, rail), m_rail(rail) {}
 
     QFont labelFont() const
     {
         const NavigationRailTheme s = m_rail->navigationRailTheme();
-        return navdetail::fontFor(s.labelStyle, isSelected() ? s.selectedLabelSize : s.unselectedLabelSize);
+        return detail::fontFor(s.labelStyle, isSelected() ? s.selectedLabelSize : s.unselectedLabelSize);
     }
     // The pill (indicator and state-layer shape) in the item's coordinates.
     QRectF pillRect() const
@@ -80,7 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const auto theme = navdetail::themeOf(this);
+        const auto theme = detail::themeOf(this);
         const NavigationRailTheme s = m_rail->navigationRailTheme();
         const bool sel = isSelected();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -136,9 +136,9 @@ private:
 } // namespace
 
 NavigationRail::NavigationRail(QWidget* parent)
-    : QWidget(parent), m_extension(std::make_unique<navdetail::AnimatedValue>(this, 0.0, 200))
+    : QWidget(parent), m_extension(std::make_unique<detail::AnimatedValue>(this, 0.0, 200))
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Navigation rail"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -163,15 +163,15 @@ int NavigationRail::addDestination(const NavigationDestination& destination)
 {
     auto* item = new RailItem(destination, this);
     m_items.append(item);
-    connect(item, &navdetail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &navdetail::NavItem::moveRequested, this,
-            [this, item](int delta) { navdetail::moveFocus(m_items, item, delta, true); });
+    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
+    connect(item, &detail::NavItem::moveRequested, this,
+            [this, item](int delta) { detail::moveFocus(m_items, item, delta, true); });
     item->show();
     if (m_selected < 0) {
         m_selected = 0;
         item->setSelected(true);
     }
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     updateGeometry();
     relayout();
     return int(m_items.size()) - 1;
@@ -185,7 +185,7 @@ void NavigationRail::setSelectedIndex(int index)
     m_selected = index;
     for (int i = 0; i < count(); ++i)
         m_items[i]->setSelected(i == index);
-    navdetail::updateTabStops(m_items, m_selected);
+    detail::updateTabStops(m_items, m_selected);
     relayout();
     if (changed)
         emit destinationSelected(index);
@@ -234,7 +234,7 @@ double NavigationRail::extendedWidth() const
 {
     const NavigationRailTheme s = navigationRailTheme();
     const double minimum = m_minExtendedWidth ? *m_minExtendedWidth : s.minExtendedWidth;
-    const QFontMetricsF fm(navdetail::fontFor(s.labelStyle, std::max(s.selectedLabelSize, s.unselectedLabelSize)));
+    const QFontMetricsF fm(detail::fontFor(s.labelStyle, std::max(s.selectedLabelSize, s.unselectedLabelSize)));
     double widest = 0;
     for (auto* item : m_items)
         widest = std::max(widest, fm.horizontalAdvance(item->destination().label));
@@ -262,12 +262,12 @@ void NavigationRail::setNavigationRailTheme(std::optional<NavigationRailTheme> s
 
 NavigationRailTheme NavigationRail::navigationRailTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->navigationRail;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationRail;
 }
 
 double NavigationRail::itemHeight() const
 {
-    const bool m3 = navdetail::themeOf(this)->useMaterial3;
+    const bool m3 = detail::themeOf(this)->useMaterial3;
     const bool labels = labelType() != NavigationRailLabelType::none;
     const double plain = m3 ? 56 : collapsedWidth();
     const double labelled = m3 ? 72 : std::max(72.0, collapsedWidth());
@@ -322,7 +322,7 @@ void NavigationRail::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.shadow = navdetail::themeOf(this)->color(Role::shadow);
+    c.shadow = detail::themeOf(this)->color(Role::shadow);
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
 }

@@ -26,14 +26,14 @@ bool hasIconAndText(const NavigationDestination& d)
     return !d.icon.isEmpty() && !d.label.isEmpty();
 }
 
-class TabItem : public navdetail::NavItem {
+class TabItem : public detail::NavItem {
 public:
     TabItem(const NavigationDestination& d, TabBar* bar) : NavItem(d, QAccessible::PageTab, bar), m_bar(bar) {}
 
     // The icon's and the label's rectangles inside the tab, centred as one block.
     void contentRects(const TabBarTheme& style, bool useMaterial3, const QSizeF& size, QRectF* icon, QRectF* text) const
     {
-        const QFontMetricsF fm(navdetail::fontFor(style.labelStyle));
+        const QFontMetricsF fm(detail::fontFor(style.labelStyle));
         const bool both = hasIconAndText(destination());
         const double gap = both ? (useMaterial3 ? 2 : 10) : 0;
         const double textH = destination().label.isEmpty() ? 0 : fm.height();
@@ -48,7 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const auto theme = navdetail::themeOf(this);
+        const auto theme = detail::themeOf(this);
         const TabBarTheme style = m_bar->tabBarTheme();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -68,7 +68,7 @@ protected:
             paintBadge(&p, iconRect);
         }
         if (!textRect.isNull()) {
-            p.setFont(navdetail::fontFor(style.labelStyle));
+            p.setFont(detail::fontFor(style.labelStyle));
             p.setPen(content);
             const QString text = QFontMetricsF(p.font()).elidedText(destination().label, Qt::ElideRight, textRect.width() + 1);
             p.drawText(textRect.adjusted(-1, 0, 1, 0), Qt::AlignCenter, text);
@@ -90,9 +90,9 @@ private:
 } // namespace
 
 TabBar::TabBar(QWidget* parent)
-    : QWidget(parent), m_progress(std::make_unique<navdetail::AnimatedValue>(this, 1.0, 300))
+    : QWidget(parent), m_progress(std::make_unique<detail::AnimatedValue>(this, 1.0, 300))
 {
-    navdetail::installAccessibleFactory();
+    detail::installAccessibleFactory();
     setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     ThemeSubscriber::attach(this, [this] {
@@ -109,16 +109,16 @@ int TabBar::addTab(const NavigationDestination& tab)
     auto* item = new TabItem(tab, this);
     const int index = int(m_items.size());
     m_items.append(item);
-    connect(item, &navdetail::NavItem::activated, this, [this, item] { setCurrentIndex(int(m_items.indexOf(item))); });
-    connect(item, &navdetail::NavItem::moveRequested, this, [this, item](int delta) {
-        navdetail::moveFocus(m_items, item, delta, false);
+    connect(item, &detail::NavItem::activated, this, [this, item] { setCurrentIndex(int(m_items.indexOf(item))); });
+    connect(item, &detail::NavItem::moveRequested, this, [this, item](int delta) {
+        detail::moveFocus(m_items, item, delta, false);
     });
     item->show();
     if (m_current < 0) {
         m_current = 0;
         item->setSelected(true);
     }
-    navdetail::updateTabStops(m_items, m_current);
+    detail::updateTabStops(m_items, m_current);
     relayout();
     updateGeometry();
     return index;
@@ -137,7 +137,7 @@ void TabBar::setCurrentIndex(int index)
     m_current = index;
     for (int i = 0; i < count(); ++i)
         m_items[i]->setSelected(i == index);
-    navdetail::updateTabStops(m_items, m_current);
+    detail::updateTabStops(m_items, m_current);
     const auto style = tabBarTheme();
     m_progress->setEasing(style.indicatorAnimation == TabIndicatorAnimation::elastic ? QEasingCurve::InOutCubic
                                                                                       : QEasingCurve::OutCubic);
@@ -156,13 +156,13 @@ void TabBar::setTabBarTheme(std::optional<TabBarTheme> style)
 
 TabBarTheme TabBar::tabBarTheme() const
 {
-    return m_fixed ? *m_fixed : navdetail::themeOf(this)->tabBar;
+    return m_fixed ? *m_fixed : detail::themeOf(this)->tabBar;
 }
 
 int TabBar::tabHeight() const
 {
     const TabBarTheme style = tabBarTheme();
-    const bool m3 = navdetail::themeOf(this)->useMaterial3;
+    const bool m3 = detail::themeOf(this)->useMaterial3;
     bool both = false;
     for (auto* item : m_items)
         both = both || hasIconAndText(item->destination());
@@ -172,7 +172,7 @@ int TabBar::tabHeight() const
 QSize TabBar::sizeHint() const
 {
     const TabBarTheme style = tabBarTheme();
-    const QFontMetricsF fm(navdetail::fontFor(style.labelStyle));
+    const QFontMetricsF fm(detail::fontFor(style.labelStyle));
     double widest = 90;
     for (auto* item : m_items)
         widest = std::max(widest, fm.horizontalAdvance(item->destination().label) + 2 * kTabPadding);
@@ -205,7 +205,7 @@ QRectF TabBar::contentRect(int index) const
 {
     auto* item = static_cast<TabItem*>(m_items[index]);
     QRectF icon, text;
-    item->contentRects(tabBarTheme(), navdetail::themeOf(this)->useMaterial3, QSizeF(tabRect(index).size()), &icon, &text);
+    item->contentRects(tabBarTheme(), detail::themeOf(this)->useMaterial3, QSizeF(tabRect(index).size()), &icon, &text);
     QRectF r = icon.united(text);
     if (icon.isNull())
         r = text;

@@ -27,7 +27,7 @@
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class AnimatedValue;
 }
 
@@ -100,7 +100,7 @@ private:
     Size m_size = Size::regular;
     double m_collapsed = 0;
     bool m_scrolledUnder = false;
-    std::unique_ptr<navdetail::AnimatedValue> m_lift;  // 0 resting .. 1 scrolled under
+    std::unique_ptr<detail::AnimatedValue> m_lift;  // 0 resting .. 1 scrolled under
     std::optional<AppBarTheme> m_fixed;
 };
 

@@ -18,7 +18,7 @@
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class NavItem;
 }
 
@@ -51,7 +51,7 @@ protected:
 private:
     void relayout();
 
-    QList<navdetail::NavItem*> m_items;
+    QList<detail::NavItem*> m_items;
     int m_selected = -1;
     std::optional<BottomNavigationBarTheme> m_fixed;
 };

@@ -23,7 +23,7 @@ class QVBoxLayout;
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class AnimatedValue;
 }
 
@@ -100,7 +100,7 @@ private:
     QPointer<Drawer> m_drawer;
     QWidget* m_overlay = nullptr;
     QWidget* m_strip = nullptr;
-    std::unique_ptr<navdetail::AnimatedValue> m_openness;
+    std::unique_ptr<detail::AnimatedValue> m_openness;
     QPointer<QWidget> m_returnFocus;
     bool m_open = false;
     bool m_swipeEnabled = true;

@@ -19,7 +19,7 @@
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class NavItem;
 }
 
@@ -57,7 +57,7 @@ protected:
 private:
     void relayout();
 
-    QList<navdetail::NavItem*> m_items;
+    QList<detail::NavItem*> m_items;
     int m_selected = -1;
     std::optional<NavigationBarTheme> m_fixed;
 };

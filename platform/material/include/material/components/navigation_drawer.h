@@ -22,7 +22,7 @@ class QVBoxLayout;
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class NavItem;
 }
 
@@ -62,7 +62,7 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_column;
     QVBoxLayout* m_list;
-    QList<navdetail::NavItem*> m_items;
+    QList<detail::NavItem*> m_items;
     int m_selected = -1;
     std::optional<NavigationDrawerTheme> m_fixed;
 };

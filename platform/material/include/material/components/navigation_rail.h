@@ -21,7 +21,7 @@
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class NavItem;
 class AnimatedValue;
 }
@@ -74,10 +74,10 @@ private:
     void relayout();
     double itemHeight() const;
 
-    QList<navdetail::NavItem*> m_items;
+    QList<detail::NavItem*> m_items;
     int m_selected = -1;
     bool m_extended = false;
-    std::unique_ptr<navdetail::AnimatedValue> m_extension;
+    std::unique_ptr<detail::AnimatedValue> m_extension;
     std::optional<NavigationRailLabelType> m_labelType;
     std::optional<double> m_minExtendedWidth;
     std::optional<NavigationRailTheme> m_fixed;

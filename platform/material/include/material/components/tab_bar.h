@@ -21,7 +21,7 @@
 
 namespace material {
 
-namespace navdetail {
+namespace detail {
 class NavItem;
 class AnimatedValue;
 }
@@ -68,10 +68,10 @@ private:
     void relayout();
     QRectF contentRect(int index) const;
 
-    QList<navdetail::NavItem*> m_items;
+    QList<detail::NavItem*> m_items;
     int m_current = -1;
     int m_from = -1;
-    std::unique_ptr<navdetail::AnimatedValue> m_progress;  // 0..1 from m_from to m_current
+    std::unique_ptr<detail::AnimatedValue> m_progress;  // 0..1 from m_from to m_current
     std::optional<TabBarTheme> m_fixed;
 };
 
