@@ -2,9 +2,18 @@
 
 #include <material/components/button.h>
 #include <material/components/checkbox.h>
+#include <material/components/chip.h>
+#include <material/components/fab.h>
 #include <material/components/icon_button.h>
+#include <material/components/list_tile.h>
+#include <material/components/progress_indicator.h>
 #include <material/components/radio.h>
+#include <material/components/range_slider.h>
+#include <material/components/segmented_button.h>
+#include <material/components/slider.h>
 #include <material/components/switch.h>
+#include <material/components/toggle_buttons.h>
+#include <material/components/tooltip.h>
 #include <material/components/wrap_layout.h>
 
 #include <QVBoxLayout>
@@ -16,7 +25,8 @@ namespace {
 
 using namespace material;
 
-// Stand-ins made of the components alone, until the previews themselves are in the program.
+// Stand-ins made of the components alone, in the previews' order, with their texts and states,
+// until the previews themselves are in the program.
 QWidget* row(const std::function<void(QWidget*, WrapLayout*)>& fill)
 {
     auto* w = new QWidget;
@@ -50,6 +60,67 @@ const Entry kPreviews[] = {
     {[] { return trio(Button::Kind::text, QStringLiteral("Text button"), QStringLiteral("Text icon")); }},
     {[] {
          return row([](QWidget*, WrapLayout* l) {
+             for (int g = 0; g < 2; ++g) {
+                 auto* t = new ToggleButtons;
+                 for (const char* icon : {"adb", "phone", "account_circle"})
+                     t->addIcon(QString::fromLatin1(icon));
+                 t->setSelection({true, false, false});
+                 t->setEnabled(g == 0);
+                 l->addWidget(t);
+             }
+         });
+     }},
+    {[] {
+         return row([](QWidget*, WrapLayout* l) {
+             const char* texts[] = {"Day", "Week", "Month", "Year"};
+             const char* short_[] = {"Day", "Week", "Mont", "Year"};
+             const char* icons[] = {"calendar_view_day", "calendar_view_week", "calendar_view_month", "calendar_today"};
+             for (int b = 0; b < 3; ++b) {
+                 auto* s = new SegmentedButton;
+                 for (int i = 0; i < 4; ++i)
+                     s->addSegment(i, QString::fromLatin1(b == 0 ? texts[i] : short_[i]), b == 0 ? QString() : QString::fromLatin1(icons[i]));
+                 s->setShowSelectedIcon(b != 0);
+                 if (b == 2) {
+                     s->setSegmentEnabled(0, false);
+                     s->setSegmentEnabled(2, false);
+                 }
+                 s->setSelected(0);
+                 l->addWidget(s);
+             }
+         });
+     }},
+    {[] {
+         auto* w = new QWidget;
+         auto* l = new WrapLayout(w, 16, 16);
+         const char* tips[] = {"FloatingActionButton.small", "FloatingActionButton",
+                               "FloatingActionButton.extended(isExtended: true)", "FloatingActionButton.large"};
+         QWidget* fabs[] = {new FloatingActionButton(QStringLiteral("accessibility"), FloatingActionButton::Size::small),
+                            new FloatingActionButton(QStringLiteral("accessibility")),
+                            FloatingActionButton::extended(QStringLiteral("accessibility"), QStringLiteral("Extended")),
+                            new FloatingActionButton(QStringLiteral("accessibility"), FloatingActionButton::Size::large)};
+         for (int i = 0; i < 4; ++i) {
+             Tooltip* tip = Tooltip::attach(fabs[i], QString::fromLatin1(tips[i]));
+             tip->setWaitMs(500);
+             tip->setVerticalOffset(i == 3 ? 60 : 40);
+             l->addWidget(fabs[i]);
+         }
+         return w;
+     }},
+    {[] {
+         auto* w = new QWidget;
+         auto* l = new WrapLayout(w, 16, 4);
+         auto* a = new IconButton(QStringLiteral("accessibility"));
+         Tooltip::attach(a, QStringLiteral("This is an\nIconButton"));
+         auto* lock = new IconButton(QStringLiteral("lock_outlined"));
+         lock->setSelectedIconName(QStringLiteral("lock_open_outlined"));
+         lock->setToggle(true);
+         Tooltip::attach(lock, QStringLiteral("This is an IconButton\nIn M3 tap to open lock"));
+         l->addWidget(a);
+         l->addWidget(lock);
+         return w;
+     }},
+    {[] {
+         return row([](QWidget*, WrapLayout* l) {
              const IconButton::Variant variants[] = {IconButton::Variant::standard, IconButton::Variant::filled,
                                                      IconButton::Variant::filledTonal, IconButton::Variant::outlined};
              for (IconButton::Variant v : variants)
@@ -59,6 +130,29 @@ const Entry kPreviews[] = {
                      b->setToggle(i == 1);
                      b->setEnabled(i != 2);
                      l->addWidget(b);
+                 }
+         });
+     }},
+    {[] {
+         return row([](QWidget*, WrapLayout* l) {
+             auto add = [l](Chip* c, bool enabled) {
+                 c->setEnabled(enabled);
+                 l->addWidget(c);
+                 return c;
+             };
+             add(new Chip(Chip::Kind::chip, QStringLiteral("Chip")), true)->setDeletable(true);
+             add(new Chip(Chip::Kind::chip, QStringLiteral("Chip")), true)->setAvatarIcon(QStringLiteral("flutter_dash"));
+             for (bool on : {true, false})
+                 add(new Chip(Chip::Kind::action, QStringLiteral("ActionChip")), on)->setAvatarIcon(QStringLiteral("settings"));
+             for (Chip::Kind k : {Chip::Kind::filter, Chip::Kind::choice, Chip::Kind::input})
+                 for (int i = 0; i < 4; ++i) {
+                     const QString label = k == Chip::Kind::filter ? QStringLiteral("FilterChip")
+                                         : k == Chip::Kind::choice ? QStringLiteral("ChoiceChip") : QStringLiteral("InputChip");
+                     Chip* c = add(new Chip(k, label), i % 2 == 0);
+                     c->setCheckable(true);
+                     c->setChecked(i < 2);
+                     if (k == Chip::Kind::input)
+                         c->setDeletable(true);
                  }
          });
      }},
@@ -97,6 +191,63 @@ const Entry kPreviews[] = {
              }
          });
      }},
+    {[] {
+         auto* w = new QWidget;
+         w->setFixedWidth(400);
+         auto* column = new QVBoxLayout(w);
+         for (int i = 0; i < 4; ++i) {
+             auto* slider = new Slider;
+             slider->setRange(0, 30);
+             slider->setValue(5);
+             if (i % 2 == 0)
+                 slider->setDivisions(31);
+             slider->setLabel(QStringLiteral("5"));
+             slider->setEnabled(i < 2);
+             auto* tile = new ListTile(i % 2 == 0 ? QStringLiteral("Slider stepped (5)") : QStringLiteral("Slider continuous (5.00)"));
+             tile->setDense(true);
+             column->addWidget(tile);
+             column->addWidget(slider);
+         }
+         return w;
+     }},
+    {[] {
+         auto* w = new QWidget;
+         w->setFixedWidth(400);
+         auto* column = new QVBoxLayout(w);
+         for (int i = 0; i < 4; ++i) {
+             auto* slider = new RangeSlider;
+             slider->setRange(0, 30);
+             slider->setValues(5, 12);
+             if (i % 2 == 0)
+                 slider->setDivisions(31);
+             slider->setLabels(i % 2 == 0 ? QStringLiteral("5") : QStringLiteral("5.00"),
+                               i % 2 == 0 ? QStringLiteral("12") : QStringLiteral("12.00"));
+             slider->setEnabled(i < 2);
+             auto* tile = new ListTile(i % 2 == 0 ? QStringLiteral("RangeSlider stepped (5, 12)")
+                                                  : QStringLiteral("RangeSlider continuous (5.00, 12.00)"));
+             tile->setDense(true);
+             column->addWidget(tile);
+             column->addWidget(slider);
+         }
+         return w;
+     }},
+    {[] {
+         auto* w = new QWidget;
+         auto* l = new WrapLayout(w, 16, 16);
+         auto* play = new IconButton(QStringLiteral("play_arrow"));
+         play->setSelectedIconName(QStringLiteral("pause"));
+         play->setToggle(true);
+         auto* circular = new CircularProgressIndicator;
+         circular->setFixedSize(50, 50);
+         circular->setValue(0.75);
+         auto* linear = new LinearProgressIndicator;
+         linear->setFixedWidth(200);
+         linear->setValue(0.75);
+         l->addWidget(play);
+         l->addWidget(circular);
+         l->addWidget(linear);
+         return w;
+     }},
 };
 
 } // namespace
@@ -108,11 +259,9 @@ int previewCount()
 
 QWidget* buildPreviewSet()
 {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setSpacing(16);
+    auto* set = new QWidget;
+    auto* layout = new WrapLayout(set, 24, 16);
     for (const Entry& e : kPreviews)
         layout->addWidget(e.build());
-    layout->addStretch();
-    return column;
+    return set;
 }
