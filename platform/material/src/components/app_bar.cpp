@@ -327,7 +327,7 @@ void AppBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = currentElevation();
     c.surface = s.background;
-    c.tint = s.scrollUnderEffect ? s.surfaceTint : QColor();
+    c.tint = s.scrollUnderEffect ? detail::tintOrNone(s.surfaceTint) : QColor();
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

@@ -253,7 +253,7 @@ QFont ListTile::subtitleFont(const ListTileTheme& s) const
 QSizeF ListTile::slotSize(const Slot& slot, const ListTileTheme& s) const
 {
     if (slot.widget)
-        return slot.widget->sizeHint();
+        return slot.widget->sizeHint().expandedTo(slot.widget->minimumSize());
     if (!slot.icon.isEmpty())
         return {kIconSize, kIconSize};
     if (!slot.text.isEmpty()) {
@@ -345,8 +345,9 @@ QSize ListTile::sizeHint() const
 
 QSize ListTile::minimumSizeHint() const
 {
-    const QSize hint = sizeHint();
-    return QSize(std::min(hint.width(), 120), int(layoutFor(std::min(hint.width(), 120)).height));
+    // The height follows the width (heightForWidth); the minimum is the one-line tile.
+    const auto theme = detail::themeOf(this);
+    return QSize(std::min(sizeHint().width(), 120), int(std::ceil(baseHeight(*theme, false))));
 }
 
 int ListTile::heightForWidth(int width) const { return int(layoutFor(width).height); }
