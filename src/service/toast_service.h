@@ -1,12 +1,14 @@
 #pragma once
 
-// ToastService: shows a toast over all pages, at the bottom centre of the window.
+// ToastService: shows a toast over all pages, at the bottom centre of the window, in the
+// toast layer that the application root mounts over the router's view. Each toast closes by
+// itself after 5 seconds (its bar shows the time left) or by its close button; successive
+// toasts stack.
 //
 //     serviceLocator().get<ToastService>().showToast("Saved");
 //     serviceLocator().get<ToastService>().showToast("Failed", ToastType::error, ToastStyle::flat);
 //
-// The toast layer itself is not built yet: until it is, showToast writes one warning line to
-// stderr naming the toast.
+// showToast is virtual so that tests can register a recording fake under this type.
 
 #include <QString>
 
@@ -23,9 +25,11 @@ QString toastStyleName(ToastStyle style);
 class ToastService {
 public:
     explicit ToastService(AppRouter& router) : m_router(router) {}
+    virtual ~ToastService() = default;
 
-    void showToast(const QString& title, ToastType type = ToastType::success,
-                   ToastStyle style = ToastStyle::fillColored, bool applyBlurEffect = false);
+    // Without a window for the router's view, writes one warning line instead.
+    virtual void showToast(const QString& title, ToastType type = ToastType::success,
+                           ToastStyle style = ToastStyle::fillColored, bool applyBlurEffect = false);
 
     AppRouter& router() const { return m_router; }
 

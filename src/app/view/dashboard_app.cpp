@@ -6,6 +6,9 @@
 #include "router/app_router.h"
 
 #include <l10n/localization.h>
+#include <material/components/overlay_host.h>
+#include <material/components/page_messenger.h>
+#include <material/components/toast.h>
 #include <material/theme_fade.h>
 #include <material/theme_host.h>
 
@@ -27,6 +30,11 @@ DashboardApp::DashboardApp(AppRouter& router, ThemeController& controller, l10n:
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_router.view());
+    // Whole-window overlays: the shell's own dialogs and sheets, full-window pages' messages,
+    // and the toasts above everything.
+    material::OverlayHost::mount(this, true);
+    material::PageMessenger::mount(this, true);
+    material::ToastLayer::mount(this);
 
     connect(&m_controller, &ThemeController::changed, this, &DashboardApp::rebuild);
     connect(&m_localization, &l10n::Localization::localeChanged, this, &DashboardApp::rebuild);

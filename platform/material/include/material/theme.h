@@ -720,6 +720,37 @@ struct MaterialPanelTheme {
     double margin = 4;              // used for the room kept around the surface for its shadow
 };
 
+struct BannerTheme {
+    QColor background;              // used for the banner surface
+    QColor surfaceTint;             // used for the M3 elevation tint
+    QColor shadow;                  // used for the elevation shadow
+    QColor content;                 // used for the message text
+    QColor leadingIcon;             // used for the leading icon
+    QColor divider;                 // used for the line under a banner at elevation 0
+    double elevation = 1;           // used for a queued banner's elevation
+    EdgeInsets padding;             // used for the inset around icon and text
+    TextStyle contentStyle;         // used for the message text
+};
+
+struct ToastTheme {
+    QColor success;                 // used for the success kind's colour (icon, fill, bar)
+    QColor info;                    // used for the info kind's colour
+    QColor warning;                 // used for the warning kind's colour
+    QColor error;                   // used for the error kind's colour
+    QColor surface;                 // used for the container of the flat, minimal and simple styles
+    QColor onSurface;               // used for the title and close icon on that container
+    QColor outline;                 // used for the flat styles' border
+    QColor shadow;                  // used for the elevation shadow
+    double radius = 12;             // used for the corner radius
+    double elevation = 3;           // used for the elevation
+    double width = 400;             // used for the column width
+    double bottomInset = 12;        // used for the column's distance from the bottom edge
+    double spacing = 8;             // used for the gap between stacked toasts
+    double progressHeight = 3;      // used for the time-left bar's thickness
+    double blurRadius = 12;         // used for the blur of what lies behind a blurred toast
+    TextStyle titleStyle;           // used for the title
+};
+
 class Theme {
 public:
     Brightness brightness = Brightness::light;  // used to pick light/dark variants of everything
@@ -797,6 +828,8 @@ public:
     ExpansionPanelTheme expansionPanel;         // used by expansion panel lists
     CircleAvatarTheme circleAvatar;             // used by circle avatars
     MaterialPanelTheme materialPanel;           // used by plain Material panels
+    BannerTheme banner;                         // used by material banners
+    ToastTheme toast;                           // used by toasts
 
     bool isDark() const { return brightness == Brightness::dark; }
     QColor color(Role role) const { return colors(role); }

@@ -184,6 +184,14 @@ struct ComponentDefaults {
     Role avatarBackground;
     Role avatarForeground;
     double materialCardRadius;        // the card type of a plain Material panel
+    Role bannerColour;                // banner container (surfaceContainerLow under M3)
+    double bannerElevation;           // a queued banner's elevation
+    double toastRadius;
+    double toastElevation;
+    QRgb toastSuccess;                // the message kinds' hues (no colour role carries them)
+    QRgb toastInfo;
+    QRgb toastWarning;
+    QRgb toastError;
 };
 
 // Material 3 (2021 type scale, the current component tokens).

@@ -317,11 +317,11 @@ void RangeSlider::focusInEvent(QFocusEvent* event)
 bool RangeSlider::focusNextPrevChild(bool next)
 {
     // Tab visits both thumbs before it leaves the slider.
-    if (hasFocus() && next && m_active == Thumb::start) {
+    if (next && m_active == Thumb::start) {
         setActiveThumb(Thumb::end);
         return true;
     }
-    if (hasFocus() && !next && m_active == Thumb::end) {
+    if (!next && m_active == Thumb::end) {
         setActiveThumb(Thumb::start);
         return true;
     }

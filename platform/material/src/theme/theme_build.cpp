@@ -546,6 +546,18 @@ void buildSurfaces(Theme& t, const Ctx& c)
         s.radius = c.radius(o.snackBarRadius, d.snackBarRadius);
         s.elevation = c.len(o.snackBarElevation, d.snackBarElevation);
         s.contentStyle = recoloured(t.textTheme.bodyMedium, s.content);
+        if (!c.sub) {
+            // Without component options the bar takes the toolkit's own colours: on-surface in
+            // dark themes, inverse surface in light M3, 80 % on-surface over surface in light M2.
+            s.background = c.dark ? c.role(Role::onSurface)
+                           : c.m3 ? c.role(Role::inverseSurface)
+                                  : QColor::fromRgba(colour::blend(c.role(Role::surface).rgba(),
+                                                                   c.role(Role::onSurface).rgba(), 0.8));
+            s.action = c.m3 ? c.role(Role::inversePrimary) : c.role(Role::secondary);
+            s.content = colour::estimateBrightness(s.background.rgba()) == Brightness::light ? QColor(Qt::black)
+                                                                                             : QColor(Qt::white);
+            s.contentStyle = recoloured(t.textTheme.bodyMedium, s.content);
+        }
     }
     {   // bottom sheet
         BottomSheetTheme& b = t.bottomSheet;
@@ -561,6 +573,36 @@ void buildSurfaces(Theme& t, const Ctx& c)
         b.modalElevation = c.len(o.bottomSheetModalElevation, d.bottomSheetModalElevation);
         b.maxWidth = 640;
         b.clip = c.opt(o.bottomSheetClipBehavior).value_or(Clip::none);
+    }
+    {   // material banner
+        BannerTheme& n = t.banner;
+        n.background = c.role(d.bannerColour);
+        n.surfaceTint = elevationTint;
+        n.shadow = shadow;
+        n.content = c.role(Role::onSurface);
+        n.leadingIcon = c.role(Role::onSurfaceVariant);
+        n.divider = c.m3 ? c.role(Role::outlineVariant) : withOpacity(c.role(Role::onSurface), 0.12);
+        n.elevation = d.bannerElevation;
+        n.padding = EdgeInsets{16, 24, 16, 4};
+        n.contentStyle = recoloured(t.textTheme.bodyMedium, n.content);
+    }
+    {   // toasts: the kinds' hues, a lighter tone of each in dark themes so they read on dark surfaces
+        ToastTheme& x = t.toast;
+        const auto hue = [&](QRgb rgb) {
+            const QColor base = QColor::fromRgba(rgb);
+            return c.dark ? QColor::fromRgba(colour::blend(base.rgba(), 0xFFFFFFFF, 0.35)) : base;
+        };
+        x.success = hue(d.toastSuccess);
+        x.info = hue(d.toastInfo);
+        x.warning = hue(d.toastWarning);
+        x.error = c.m3 ? c.role(Role::error) : hue(d.toastError);
+        x.surface = c.role(c.m3 ? Role::surfaceContainerHigh : Role::surface);
+        x.onSurface = c.role(Role::onSurface);
+        x.outline = c.role(Role::outlineVariant);
+        x.shadow = shadow;
+        x.radius = c.radius(std::nullopt, d.toastRadius);
+        x.elevation = d.toastElevation;
+        x.titleStyle = recoloured(t.textTheme.titleSmall, x.onSurface);
     }
 }
 

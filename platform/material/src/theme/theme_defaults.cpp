@@ -162,6 +162,14 @@ const ComponentDefaults m3Defaults{
     .avatarBackground = R::primaryContainer,
     .avatarForeground = R::onPrimaryContainer,
     .materialCardRadius = 12,
+    .bannerColour = R::surfaceContainerLow,
+    .bannerElevation = 1,
+    .toastRadius = 12,
+    .toastElevation = 3,
+    .toastSuccess = 0xFF2E7D32,
+    .toastInfo = 0xFF1565C0,
+    .toastWarning = 0xFFEF6C00,
+    .toastError = 0xFFC62828,
 };
 
 const ComponentDefaults m2Defaults{
@@ -320,6 +328,14 @@ const ComponentDefaults m2Defaults{
     .avatarBackground = R::primary,
     .avatarForeground = R::onPrimary,
     .materialCardRadius = 4,
+    .bannerColour = R::surface,
+    .bannerElevation = 0,
+    .toastRadius = 4,
+    .toastElevation = 6,
+    .toastSuccess = 0xFF4CAF50,
+    .toastInfo = 0xFF2196F3,
+    .toastWarning = 0xFFFF9800,
+    .toastError = 0xFFF44336,
 };
 
 } // namespace material

@@ -1,5 +1,7 @@
 #include "ui/screen/dashboard/dashboard_screen.h"
 
+#include <material/components/overlay_host.h>
+#include <material/components/page_messenger.h>
 #include <routing/router.h>
 
 #include <QFrame>
@@ -29,8 +31,17 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
     line->setFrameShadow(QFrame::Plain);
     line->setForegroundRole(QPalette::Mid);
 
-    m_children = new routing::PageStack(this);
+    // The content area: the child pages, with the overlay host and the page messenger that
+    // their dialogs, sheets, snack bars and banners use.
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("DashboardContent"));
+    m_children = new routing::PageStack(content);
     m_children->setObjectName(QStringLiteral("DashboardChildStack"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_children);
+    material::OverlayHost::mount(content);
+    material::PageMessenger::mount(content);
 
     // In a box layout, so the title sits at the start of the line in either direction (a
     // label alone aligns by its text's own direction).
@@ -43,7 +54,7 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addLayout(barRow);
     layout->addWidget(line);
-    layout->addWidget(m_children, 1);
+    layout->addWidget(content, 1);
 }
 
 } // namespace ostrivane

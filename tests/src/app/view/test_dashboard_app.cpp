@@ -298,16 +298,6 @@ private slots:
         QCOMPARE(area.verticalScrollBar()->value(), 100);
     }
 
-    void toastServiceSaysItCannotShowYet()
-    {
-        AppRouter router;
-        ToastService toasts(router);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toast \"Saved\" \\(success, fillColored\\)"));
-        toasts.showToast("Saved");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("toast \"Oops\" \\(error, flat, blurred\\)"));
-        toasts.showToast("Oops", ToastType::error, ToastStyle::flat, true);
-    }
-
     // Last: appMain fills the process-wide registry and localization.
     void startUpRefusedWhileTheBoxIsHeldThenRuns()
     {

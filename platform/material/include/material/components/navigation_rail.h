@@ -1,0 +1,86 @@
+#pragma once
+
+// NavigationRail: a vertical strip of destinations at the start edge. Collapsed it is
+// NavigationRailTheme::minWidth wide, icons in pill indicators with labels below as the label
+// type says (none, selected, all); extended it grows (animated) to at least minExtendedWidth, with
+// each label beside its icon. Reads NavigationRailTheme (Theme::navigationRail): background,
+// indicator (shown or not), colours, sizes, elevation, group alignment. Fixed look:
+// setNavigationRailTheme.
+//
+// Keyboard: Tab reaches the selected destination, Up/Down, Home and End move between
+// destinations, Space or Enter selects.
+
+#include <material/components/navigation_destination.h>
+#include <material/theme.h>
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace material {
+
+namespace detail {
+class NavItem;
+class AnimatedValue;
+}
+
+class NavigationRail : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY destinationSelected)
+    Q_PROPERTY(bool extended READ isExtended WRITE setExtended)
+public:
+    explicit NavigationRail(QWidget* parent = nullptr);
+    ~NavigationRail() override;
+
+    int addDestination(const NavigationDestination& destination);
+    int count() const { return int(m_items.size()); }
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    QWidget* destinationWidget(int index) const;
+
+    void setExtended(bool extended);
+    bool isExtended() const { return m_extended; }
+    // The label type in force: the override when set, else the theme's. An extended rail
+    // shows its labels beside the icons instead.
+    void setLabelType(std::optional<NavigationRailLabelType> type);
+    NavigationRailLabelType labelType() const;
+    // The smallest extended width: the override when set, else the theme's.
+    void setMinExtendedWidth(std::optional<double> width);
+    double extendedWidth() const;
+    double collapsedWidth() const;
+    // The width now (between the two during the animation).
+    double currentWidth() const;
+    // 0 collapsed .. 1 extended, as painted now.
+    double extension() const;
+
+    void setNavigationRailTheme(std::optional<NavigationRailTheme> style);
+    NavigationRailTheme navigationRailTheme() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void destinationSelected(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class RailItemAccess;
+    void relayout();
+    double itemHeight() const;
+
+    QList<detail::NavItem*> m_items;
+    int m_selected = -1;
+    bool m_extended = false;
+    std::unique_ptr<detail::AnimatedValue> m_extension;
+    std::optional<NavigationRailLabelType> m_labelType;
+    std::optional<double> m_minExtendedWidth;
+    std::optional<NavigationRailTheme> m_fixed;
+};
+
+} // namespace material

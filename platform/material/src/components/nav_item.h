@@ -1,0 +1,96 @@
+#pragma once
+
+// Shared plumbing of the bars' destinations and tabs: each one is a small focusable child
+// widget with its own interaction tracking and accessible role, so hover, press, ink, keyboard
+// focus and screen readers work per item. The bar lays the items out and paints what they
+// share (a sliding indicator, the container).
+
+#include "material/components/navigation_destination.h"
+#include "material/state_layer.h"
+#include "material/theme.h"
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+
+#include "component_support.h"
+
+#include <memory>
+
+class QVariantAnimation;
+
+namespace material {
+namespace detail {
+
+// A scalar that animates towards its target over motion::duration(ms), repainting `host`.
+class AnimatedValue {
+public:
+    AnimatedValue(QWidget* host, double initial, int ms);
+    ~AnimatedValue();
+    void animateTo(double target);
+    void jumpTo(double target);
+    double value() const { return m_value; }
+    double target() const { return m_target; }
+    void setEasing(int qeasingType);
+    void setOnChange(std::function<void()> f) { m_onChange = std::move(f); }
+
+private:
+    QWidget* m_host;
+    double m_value;
+    double m_target;
+    int m_ms;
+    int m_easing;
+    QVariantAnimation* m_anim = nullptr;
+    std::function<void()> m_onChange;
+};
+
+class NavItem : public QWidget {
+    Q_OBJECT
+public:
+    NavItem(const NavigationDestination& destination, QAccessible::Role role, QWidget* parent);
+
+    const NavigationDestination& destination() const { return m_destination; }
+    void setDestination(const NavigationDestination& d);
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    QAccessible::Role accessibleRole() const { return m_role; }
+    InteractionState state() const;
+    class InkRipple* ink() const;
+    QString iconName() const;
+
+    // Paints the destination's count badge (if any) on the icon at `iconRect`.
+    void paintBadge(QPainter* painter, const QRectF& iconRect) const;
+
+signals:
+    void activated();
+    // Arrow keys, Home and End: the bar moves focus by `delta` (+/-1) or to an end (+/-1000).
+    void moveRequested(int delta);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    NavigationDestination m_destination;
+    QAccessible::Role m_role;
+    bool m_selected = false;
+    class InteractionTracker* m_tracker;
+};
+
+// Moves keyboard focus among `items` from `from` by `delta` (see NavItem::moveRequested).
+void moveFocus(const QList<NavItem*>& items, NavItem* from, int delta, bool vertical);
+
+// Roving tab stop: only the selected item (or the first) takes Tab focus.
+void updateTabStops(const QList<NavItem*>& items, int selected);
+
+// The accessible interfaces of the bars and their items (installed once).
+void installAccessibleFactory();
+
+// A surface tint for ElevationPainter: none when it is transparent (a removed tint).
+QColor tintOrNone(const QColor& tint);
+
+// The font of a text style, at `pixelSize` when that is positive.
+QFont fontFor(const TextStyle& style, double pixelSize = 0);
+
+} // namespace detail
+} // namespace material

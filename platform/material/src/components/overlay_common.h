@@ -1,0 +1,43 @@
+#pragma once
+
+// Helpers the overlay components share: an accessible role for a plain or custom-painted
+// widget, the focusable widgets of a subtree, and the theme a widget paints with.
+
+#include <QAccessible>
+#include <QList>
+
+#include <memory>
+
+class QAbstractButton;
+class QWidget;
+
+namespace material {
+class Theme;
+}
+
+namespace material::detail {
+
+// Gives `widget` the accessible role `role` (its name and description stay the widget's own).
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Visible, enabled widgets of `root`'s subtree (root included) that take focus by Tab, in
+// focus-chain order.
+QList<QWidget*> tabFocusables(QWidget* root);
+
+// The theme `widget` paints with, or a default-built one before any theme is applied.
+std::shared_ptr<const Theme> themeOf(const QWidget* widget);
+
+// Makes `widget` and its subtree an inert copy: no pointer input and no keyboard focus.
+void makeInert(QWidget* widget);
+
+// The page `widget` lies on: the child of the nearest page stack above it, or null.
+QWidget* pageOf(QWidget* widget);
+
+// The action buttons of dialogs, sheets, snack bars, banners and toasts: a text button, and an
+// icon button (`icon` a Material icon name) with `accessibleName`.
+QAbstractButton* makeTextAction(const QString& text, QWidget* parent);
+QAbstractButton* makeIconAction(const QString& icon, const QString& accessibleName, QWidget* parent);
+// Recolours an action for a container colour the theme gives (a snack bar's action colour).
+void setActionColour(QAbstractButton* action, const QColor& colour);
+
+} // namespace material::detail
