@@ -409,6 +409,46 @@ private slots:
         QVERIFY2(near(thumb, expectThumb), qPrintable(describe(thumb, expectThumb)));
     }
 
+    void bubbleVisibilityFollowsTheTheme_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("discrete");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("only discrete, discrete") << int(ShowValueIndicator::onlyForDiscrete) << true << true;
+        QTest::newRow("only discrete, continuous") << int(ShowValueIndicator::onlyForDiscrete) << false << false;
+        QTest::newRow("only continuous, discrete") << int(ShowValueIndicator::onlyForContinuous) << true << false;
+        QTest::newRow("only continuous, continuous") << int(ShowValueIndicator::onlyForContinuous) << false << true;
+        QTest::newRow("always, continuous") << int(ShowValueIndicator::always) << false << true;
+        QTest::newRow("never, discrete") << int(ShowValueIndicator::never) << true << false;
+    }
+    void bubbleVisibilityFollowsTheTheme()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, discrete);
+        QFETCH(bool, shown);
+        Theme t = themeOf(true);
+        t.slider.showValueIndicator = ShowValueIndicator(rule);
+        ThemeHost::instance().apply(t);
+        Window w;
+        auto* slider = new Slider;
+        auto* range = new RangeSlider;
+        for (auto* s : {static_cast<QWidget*>(slider), static_cast<QWidget*>(range)})
+            w.row->addWidget(s);
+        slider->setDivisions(discrete ? 4 : 0);
+        range->setDivisions(discrete ? 4 : 0);
+        slider->setLabel(QStringLiteral("v"));
+        range->setLabels(QStringLiteral("a"), QStringLiteral("b"));
+        w.show();
+        QTest::mousePress(slider, Qt::LeftButton, {}, slider->rect().center());
+        QCOMPARE(slider->visibleLabels().size(), shown ? 1 : 0);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, slider->rect().center());
+        QTest::mousePress(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QCOMPARE(range->visibleLabels().size(), shown ? 2 : 0);
+        QTest::mouseRelease(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QVERIFY(slider->visibleLabels().isEmpty() && range->visibleLabels().isEmpty());
+        applyTheme(true);
+    }
+
     void heldSliderBubbleSettles()
     {
         // The bubble overlaps the slider: repainting one must not keep repainting the other.
