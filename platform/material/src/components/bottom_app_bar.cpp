@@ -74,7 +74,7 @@ void BottomAppBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.colour;
-    c.tint = s.surfaceTint;
+    c.tint = detail::tintOrNone(s.surfaceTint);
     c.shadow = m3 ? QColor() : s.shadow;  // the Material 3 bar is tinted, not shadowed
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

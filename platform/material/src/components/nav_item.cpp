@@ -238,6 +238,11 @@ void updateTabStops(const QList<NavItem*>& items, int selected)
         items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+QColor tintOrNone(const QColor& tint)
+{
+    return tint.isValid() && tint.alpha() > 0 ? tint : QColor();
+}
+
 QFont fontFor(const TextStyle& style, double pixelSize)
 {
     QFont f = style.font;

@@ -86,7 +86,10 @@ void updateTabStops(const QList<NavItem*>& items, int selected);
 // The accessible interfaces of the bars and their items (installed once).
 void installAccessibleFactory();
 
-// Elided text width helpers.
+// A surface tint for ElevationPainter: none when it is transparent (a removed tint).
+QColor tintOrNone(const QColor& tint);
+
+// The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);
 
 } // namespace detail

@@ -254,7 +254,7 @@ void NavigationBar::paintEvent(QPaintEvent*)
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.tint = s.surfaceTint;
+    c.tint = detail::tintOrNone(s.surfaceTint);
     c.shadow = detail::themeOf(this)->useMaterial3 ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
