@@ -449,6 +449,48 @@ private slots:
         applyTheme(true);
     }
 
+    void sliderMirrorsInRightToLeft()
+    {
+        applyTheme(true);
+        Window w;
+        w.root.setLayoutDirection(Qt::RightToLeft);
+        auto* slider = new Slider;
+        slider->setRange(0, 10);
+        slider->setDivisions(10);
+        slider->setValue(5);
+        w.row->addWidget(slider);
+        w.show();
+        QTest::keyClick(slider, Qt::Key_Right);  // towards the start, which is on the right
+        QCOMPARE(slider->value(), 4.0);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(slider->value(), 6.0);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+        QCOMPARE(slider->value(), 10.0);  // the left end is the maximum
+    }
+
+    void densityShrinksTheTapTarget()
+    {
+        Theme t = themeOf(true);
+        Switch sw;
+        Checkbox box;
+        Slider slider;
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint(), QSize(60, 48));
+        QCOMPARE(box.sizeHint(), QSize(48, 48));
+        QCOMPARE(slider.sizeHint().height(), 48);
+        t.density = VisualDensity::compact();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint().height(), 40);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));
+        QCOMPARE(slider.sizeHint().height(), 40);
+        t.tapTargetSize = TapTargetSize::shrinkWrap;
+        t.density = VisualDensity::standard();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));  // the reaction circle, never smaller
+        applyTheme(true);
+    }
+
     void heldSliderBubbleSettles()
     {
         // The bubble overlaps the slider: repainting one must not keep repainting the other.
