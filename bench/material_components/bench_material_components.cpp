@@ -2,7 +2,7 @@
 // a 1280x800 window: once with a theme the process has never seen (a new seed colour every
 // iteration, so every colour-keyed cache of the style and the components is cold), and once
 // with the same theme each time (warm caches). Also: the live restyle of a shown set to a new
-// theme, and a repaint alone.
+// theme, and a repaint alone. Every paint covers the whole set, which is taller than the window.
 #include "preview_set.h"
 #include "seeded_roles.h"
 
@@ -11,6 +11,7 @@
 #include <material/material_icons.h>
 #include <material/material_style.h>
 #include <material/theme_host.h>
+#include <material/theme_recipe.h>
 
 #include <motion/motion.h>
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -37,10 +39,14 @@ QRgb freshSeed()
     return QColor::fromHsvF(float(hue), float(0.45 + 0.3 * std::fmod(n * 0.37, 1.0)), 0.7f).rgba();
 }
 
+// A Material 3 theme from `seed`, in the application's interface font.
 std::shared_ptr<const material::Theme> themeFrom(QRgb seed, bool dark = false)
 {
-    return std::make_shared<const material::Theme>(
-        gallery::seededTheme(seed, dark ? material::Brightness::dark : material::Brightness::light, true));
+    material::ThemeRecipe recipe;
+    recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+    recipe.colors = gallery::seededRoles(seed, recipe.brightness);
+    recipe.fontFamily = QString::fromLatin1(ostrivane::fonts::kInterfaceFamily);
+    return std::make_shared<const material::Theme>(material::buildTheme(recipe));
 }
 
 void applyTheme(QRgb seed, bool dark = false)
@@ -48,25 +54,40 @@ void applyTheme(QRgb seed, bool dark = false)
     material::ThemeHost::instance().apply(themeFrom(seed, dark));
 }
 
+// The window: the preview set in a scroll area, as a page holds it. The set is taller than
+// the window; the measured paints cover all of it (the content widget, not the viewport).
 std::unique_ptr<QWidget> newWindow()
 {
     auto window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window.get());
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->addWidget(buildPreviewSet());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    QWidget* set = buildPreviewSet();
+    set->setObjectName(QStringLiteral("previewSet"));
+    set->setContentsMargins(16, 16, 16, 16);
+    area->setWidget(set);
+    layout->addWidget(area);
     window->resize(kWindow);
     return window;
 }
 
-// Builds the window, lays it out and paints it once, as its first frame. The paint goes into
-// a picture, since an offscreen window painted before its first expose paints nothing.
+// Paints the whole preview set into a picture (an offscreen window painted before its first
+// expose would paint nothing).
+void paintSet(QWidget* window)
+{
+    const QPixmap frame = window->findChild<QWidget*>(QStringLiteral("previewSet"))->grab();
+    benchmark::DoNotOptimize(frame.cacheKey());
+}
+
+// Builds the window, lays it out and paints the set once, as its first frame.
 void createAndPaint()
 {
     std::unique_ptr<QWidget> window = newWindow();
     window->show();
     QCoreApplication::sendPostedEvents();  // polish and layout
-    const QPixmap frame = window->grab();
-    benchmark::DoNotOptimize(frame.cacheKey());
+    paintSet(window.get());
     window.reset();
 }
 
@@ -107,8 +128,7 @@ void BM_RestyleShown_NewTheme(benchmark::State& state)
         state.ResumeTiming();
         material::ThemeHost::instance().apply(std::move(theme));
         QCoreApplication::sendPostedEvents();
-        const QPixmap frame = window->grab();
-        benchmark::DoNotOptimize(frame.cacheKey());
+        paintSet(window.get());
     }
 }
 BENCHMARK(BM_RestyleShown_NewTheme)->Unit(benchmark::kMillisecond);
@@ -119,10 +139,8 @@ void BM_Repaint_SameTheme(benchmark::State& state)
     std::unique_ptr<QWidget> window = newWindow();
     window->show();
     QApplication::processEvents();
-    for (auto _ : state) {
-        const QPixmap frame = window->grab();
-        benchmark::DoNotOptimize(frame.cacheKey());
-    }
+    for (auto _ : state)
+        paintSet(window.get());
 }
 BENCHMARK(BM_Repaint_SameTheme)->Unit(benchmark::kMillisecond);
 
@@ -139,6 +157,14 @@ int main(int argc, char** argv)
     ostrivane::fonts::loadInterfaceFonts();
     material::MaterialIcons::loadFontFrom(QStringLiteral(OSTRIVANE_OUT_DIR "/fonts"));
     QApplication::setStyle(new material::MaterialStyle);
+    // OSTRIVANE_BENCH_PICTURE=<file.png> saves the measured window once, for looking at it.
+    if (const QString picture = qEnvironmentVariable("OSTRIVANE_BENCH_PICTURE"); !picture.isEmpty()) {
+        applyTheme(0xFF2E7D32);
+        std::unique_ptr<QWidget> window = newWindow();
+        window->show();
+        QApplication::processEvents();
+        return window->findChild<QWidget*>(QStringLiteral("previewSet"))->grab().save(picture) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

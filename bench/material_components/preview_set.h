@@ -2,8 +2,8 @@
 
 class QWidget;
 
-// The button and selection previews of the component catalogue, each in its own row of a
-// column, as the catalogue places them. Returns the column (not yet shown).
+// The button and selection previews of the component catalogue, flowing in rows (the
+// measured window shows them all at once). Returns their container, not yet shown.
 QWidget* buildPreviewSet();
 
 // How many previews buildPreviewSet() makes.

@@ -455,9 +455,13 @@ private slots:
         QCOMPARE(fab->text(), QStringLiteral("Extended"));
         // Sizes of the one-icon buttons come from the theme.
         const FabTheme& t = themeOf().fab;
-        QCOMPARE(FloatingActionButton(QString(), FloatingActionButton::Size::small).sizeHint().height(),
-                 int(std::max(48.0, t.smallSize + 8)));
-        QCOMPARE(FloatingActionButton(QString(), FloatingActionButton::Size::large).sizeHint().height(), int(t.largeSize + 8));
+        for (auto [size, edge] : {std::pair{FloatingActionButton::Size::small, t.smallSize},
+                                  {FloatingActionButton::Size::regular, t.size},
+                                  {FloatingActionButton::Size::large, t.largeSize}}) {
+            FloatingActionButton one(QStringLiteral("add"), size);
+            one.resize(one.sizeHint());
+            QCOMPARE(one.containerRect().size(), QSizeF(edge, edge));
+        }
     }
 
     void chipDeleteLongPressAndDragMarker()

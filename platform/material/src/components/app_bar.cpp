@@ -376,6 +376,9 @@ ScrollingAppBar::ScrollingAppBar(AppBar::Size size, const QString& title, QWidge
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The view shows no focus of its own; keyboard users reach the bar's buttons, and the bar
+    // follows the wheel and drags.
+    setFocusPolicy(Qt::NoFocus);
     // What lies behind the view shows where the bar has moved away.
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
