@@ -513,9 +513,6 @@ void DatePickerDialog::refreshTexts()
     m_ok->setAccessibleName(ok);
     setAccessibleName(help);
     m_days->setAccessibleName(locale.toString(m_selected, QLocale::LongFormat));
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    m_prev->setProperty("m3icon", rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"));
-    m_next->setProperty("m3icon", rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"));
     m_prev->setEnabled(m_month > QDate(m_first.year(), m_first.month(), 1));
     m_next->setEnabled(m_month < QDate(m_last.year(), m_last.month(), 1));
 }

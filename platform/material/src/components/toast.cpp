@@ -67,6 +67,7 @@ Toast::Toast(const QString& title, ToastKind kind, ToastLook look, bool blurBehi
 
     m_life = new QTimer(this);
     m_life->setSingleShot(true);
+    m_life->setTimerType(Qt::PreciseTimer);
     connect(m_life, &QTimer::timeout, this, [this] {
         m_tick->stop();
         emit closeRequested();
