@@ -129,9 +129,11 @@ QWidget* buildOverlaysPage()
 
     QWidget* ib = scene(root, QStringLiteral("Inline banner"), small);
     auto* inlineBanner = new material::MaterialBanner(QStringLiteral("I am a MaterialBanner at elevation 3"), ib);
-    material::BannerTheme lifted = inlineBanner->effectiveStyle();
-    lifted.elevation = 3;
-    inlineBanner->setStyleOverride(lifted);
+    inlineBanner->setStyleOverride([](const material::Theme& theme) {
+        material::BannerTheme lifted = theme.banner;
+        lifted.elevation = 3;
+        return lifted;
+    });
     inlineBanner->setLeadingIcon(QStringLiteral("agriculture_outlined"));
     inlineBanner->addAction(QStringLiteral("Open"));
     inlineBanner->addAction(QStringLiteral("Dismiss"));

@@ -34,12 +34,8 @@ BottomSheet::BottomSheet(BottomSheetKind kind, QWidget* content, QWidget* parent
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(kind == BottomSheetKind::modal ? tr("Modal bottom sheet") : tr("Bottom sheet"));
     detail::setAccessibleRole(this, kind == BottomSheetKind::modal ? QAccessible::Dialog : QAccessible::Pane);
-    if (isDraggable()) {
-        // The sheet follows drags by itself; the page's drag-to-scroll leaves it alone.
-        setOwnsDrag(this);
-        setFocusPolicy(Qt::StrongFocus);
-        setProperty("m3overlayOffset", 0.0);
-    }
+    setProperty("m3overlayOffset", 0.0);
+    setDraggable(kind != BottomSheetKind::standard);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);
     m_slide = new QVariantAnimation(this);
@@ -107,6 +103,14 @@ BottomSheet* BottomSheet::showPersistent(QWidget* anchor, QWidget* content, std:
     return sheet;
 }
 
+void BottomSheet::setDraggable(bool draggable)
+{
+    m_draggable = draggable;
+    // The sheet follows drags by itself; the page's drag-to-scroll leaves it alone.
+    setOwnsDrag(this, draggable);
+    setFocusPolicy(draggable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void BottomSheet::setContent(QWidget* content)
 {
     if (m_content == content)
@@ -121,12 +125,12 @@ void BottomSheet::setContent(QWidget* content)
 
 void BottomSheet::dismiss()
 {
-    if (m_kind == BottomSheetKind::standard)
+    if (!OverlayHost::on(parentWidget()))
         return;
     animateTo(height(), true);
 }
 
-void BottomSheet::setStyleOverride(std::optional<BottomSheetTheme> style)
+void BottomSheet::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -134,7 +138,8 @@ void BottomSheet::setStyleOverride(std::optional<BottomSheetTheme> style)
 
 BottomSheetTheme BottomSheet::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->bottomSheet;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->bottomSheet;
 }
 
 QColor BottomSheet::surfaceColour() const

@@ -81,7 +81,7 @@ public:
 
     int firstColumnOffset(QDate month) const
     {
-        const int first = int(QLocale().firstDayOfWeek());
+        const int first = int(detail::pickerLocale().firstDayOfWeek());
         return (month.dayOfWeek() - first + 7) % 7;
     }
 
@@ -114,7 +114,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto theme = themeOf(this);
         const DatePickerTheme& s = theme->datePicker;
-        const QLocale locale;
+        const QLocale locale = detail::pickerLocale();
         const QDate month = picker->displayedMonth();
         const QDate today = QDate::currentDate();
         const int first = int(locale.firstDayOfWeek());
@@ -248,7 +248,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto theme = themeOf(this);
         const DatePickerTheme& s = theme->datePicker;
-        const QLocale locale;
+        const QLocale locale = detail::pickerLocale();
         p.setFont(theme->textTheme.bodyLarge.font);
         const int firstYear = picker->firstDate().year();
         const int selectedYear = picker->selectedDate().year();
@@ -493,7 +493,7 @@ void DatePickerDialog::accept()
 
 void DatePickerDialog::refreshTexts()
 {
-    const QLocale locale;
+    const QLocale locale = detail::pickerLocale();
     const bool m3 = detail::themeOf(this)->useMaterial3;
     QString help = selectDateText();
     QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");

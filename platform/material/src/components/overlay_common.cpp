@@ -83,6 +83,12 @@ void makeInert(QWidget* widget)
     }
 }
 
+QLocale pickerLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 QWidget* pageOf(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
