@@ -206,7 +206,12 @@ private slots:
         bar.addActionWidget(search);
         bar.resize(400, int(bar.toolbarHeight()));
         const QImage img = bar.grab().toImage();
-        QCOMPARE(img.pixelColor(200, 5), theme->appBar.background);
+        QCOMPARE(img.pixelColor(200, 5).rgb(), bar.currentBackground().rgb());
+        // A raised Material 2 bar lightens in the dark; otherwise the colour is the theme's own.
+        if (!m3 && dark)
+            QVERIFY(bar.currentBackground().lightness() > theme->appBar.background.lightness());
+        else
+            QCOMPARE(bar.currentBackground(), theme->appBar.background);
         QCOMPARE(menu->contentColour(), theme->appBar.icon);
         QCOMPARE(search->contentColour(), theme->appBar.actionsIcon);
         QVERIFY(search->geometry().right() > menu->geometry().right());

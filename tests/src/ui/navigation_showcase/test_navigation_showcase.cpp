@@ -167,8 +167,12 @@ private slots:
         QCOMPARE(bar->height(), 130);
         QCOMPARE(bar->title(), QStringLiteral("TabBar in AppBar"));
         QCOMPARE(bar->findChild<TabBar*>()->count(), 3);
+        QCOMPARE(theme->appBar.background.rgb(), expected.rgb());
+        // What shows is that colour as the raised bar paints it (lighter when raised in M2 dark).
         const QImage img = showcase.grab().toImage();
-        QCOMPARE(img.pixelColor(250, 4).rgb(), expected.rgb());
+        QCOMPARE(img.pixelColor(250, 4).rgb(), bar->currentBackground().rgb());
+        if (m3 || !dark)
+            QCOMPARE(img.pixelColor(250, 4).rgb(), expected.rgb());
         if (m3 && !dark && !ownColour)
             shoot(&showcase, QStringLiteral("tabs-in-app-bar"));
     }
