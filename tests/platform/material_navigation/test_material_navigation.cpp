@@ -275,8 +275,9 @@ private slots:
         QCOMPARE(bar.indicatorRect(), bar.restingIndicatorRect(2));
         bar.setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(bar.tabRect(0).left(), 200);  // the first tab at the right
-        applyTheme(true);
+        applyTheme(true);  // restyled in place: the selection stays
         QCOMPARE(bar.tabHeight(), 64);
+        QCOMPARE(bar.currentIndex(), 2);
     }
 
     void elasticIndicatorStretchesOnTheWay()
