@@ -488,7 +488,7 @@ private slots:
         QVERIFY(scaffold.isOpen());
         QVERIFY(scaffold.overlay()->isVisible());
         QCOMPARE(drawer->geometry(), QRect(0, 0, 360, 500));
-        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // focus moves into the drawer
+        QCOMPARE(QApplication::focusWidget(), drawer->destinationWidget(0));  // focus moves into the drawer
         QTest::mouseClick(scaffold.overlay(), Qt::LeftButton, {}, QPoint(600, 250));
         QVERIFY(!scaffold.isOpen());
         QVERIFY(!scaffold.overlay()->isVisible());
@@ -512,6 +512,23 @@ private slots:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(10 - 250, 100));
         QVERIFY(scaffold.isOpen());
         QCOMPARE(drawer->geometry(), QRect(800 - 360, 0, 360, 500));
+    }
+
+    void modalDrawerCastsItsShadowOnTheScrim()
+    {
+        applyTheme(false);  // the Material 2 drawer is raised with a shadow
+        QWidget host;
+        host.resize(600, 300);
+        auto* drawer = new Drawer;
+        DrawerScaffold scaffold(&host, drawer);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        scaffold.open();
+        const QImage img = scaffold.overlay()->grab().toImage();
+        const int edge = drawer->geometry().right();
+        QVERIFY2(img.pixelColor(edge + 3, 150).lightness() < img.pixelColor(edge + 150, 150).lightness(),
+                 "no shadow beside the drawer");
+        QCOMPARE(img.pixelColor(edge - 20, 150).rgb(), drawer->surfaceColour().rgb());
     }
 
     void bottomAppBarHasTheThemeHeightAndIsAToolbar()

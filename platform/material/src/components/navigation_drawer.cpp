@@ -108,6 +108,7 @@ NavigationDrawer::NavigationDrawer(QWidget* parent)
     m_list->setSpacing(0);
     m_list->addStretch(1);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // the destinations take focus; the list follows it
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
