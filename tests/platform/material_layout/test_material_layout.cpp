@@ -56,7 +56,7 @@ Q_DECLARE_METATYPE(QList<QSize>)
 class TestMaterialLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ThemeHost::instance().apply(themeOf()); }
+    void init() { ThemeHost::instance().apply(themeOf()); }  // each test starts from the light theme
 
     // ---- WrapLayout -------------------------------------------------------------------
 
