@@ -206,7 +206,12 @@ private slots:
         bar.addActionWidget(search);
         bar.resize(400, int(bar.toolbarHeight()));
         const QImage img = bar.grab().toImage();
-        QCOMPARE(img.pixelColor(200, 5), theme->appBar.background);
+        QCOMPARE(img.pixelColor(200, 5).rgb(), bar.currentBackground().rgb());
+        // A raised Material 2 bar lightens in the dark; otherwise the colour is the theme's own.
+        if (!m3 && dark)
+            QVERIFY(bar.currentBackground().lightness() > theme->appBar.background.lightness());
+        else
+            QCOMPARE(bar.currentBackground(), theme->appBar.background);
         QCOMPARE(menu->contentColour(), theme->appBar.icon);
         QCOMPARE(search->contentColour(), theme->appBar.actionsIcon);
         QVERIFY(search->geometry().right() > menu->geometry().right());
@@ -270,8 +275,9 @@ private slots:
         QCOMPARE(bar.indicatorRect(), bar.restingIndicatorRect(2));
         bar.setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(bar.tabRect(0).left(), 200);  // the first tab at the right
-        applyTheme(true);
+        applyTheme(true);  // restyled in place: the selection stays
         QCOMPARE(bar.tabHeight(), 64);
+        QCOMPARE(bar.currentIndex(), 2);
     }
 
     void elasticIndicatorStretchesOnTheWay()
@@ -482,7 +488,7 @@ private slots:
         QVERIFY(scaffold.isOpen());
         QVERIFY(scaffold.overlay()->isVisible());
         QCOMPARE(drawer->geometry(), QRect(0, 0, 360, 500));
-        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // focus moves into the drawer
+        QCOMPARE(QApplication::focusWidget(), drawer->destinationWidget(0));  // focus moves into the drawer
         QTest::mouseClick(scaffold.overlay(), Qt::LeftButton, {}, QPoint(600, 250));
         QVERIFY(!scaffold.isOpen());
         QVERIFY(!scaffold.overlay()->isVisible());
@@ -506,6 +512,23 @@ private slots:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(10 - 250, 100));
         QVERIFY(scaffold.isOpen());
         QCOMPARE(drawer->geometry(), QRect(800 - 360, 0, 360, 500));
+    }
+
+    void modalDrawerCastsItsShadowOnTheScrim()
+    {
+        applyTheme(false);  // the Material 2 drawer is raised with a shadow
+        QWidget host;
+        host.resize(600, 300);
+        auto* drawer = new Drawer;
+        DrawerScaffold scaffold(&host, drawer);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        scaffold.open();
+        const QImage img = scaffold.overlay()->grab().toImage();
+        const int edge = drawer->geometry().right();
+        QVERIFY2(img.pixelColor(edge + 3, 150).lightness() < img.pixelColor(edge + 150, 150).lightness(),
+                 "no shadow beside the drawer");
+        QCOMPARE(img.pixelColor(edge - 20, 150).rgb(), drawer->surfaceColour().rgb());
     }
 
     void bottomAppBarHasTheThemeHeightAndIsAToolbar()

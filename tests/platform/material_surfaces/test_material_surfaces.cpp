@@ -349,6 +349,43 @@ private slots:
         QTRY_VERIFY(trailing->geometry().left() < 50);
     }
 
+    void listTileTitleAlignmentPlacesTheSlots_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("expectedTop");  // -1: centred
+        QTest::newRow("three-line: top of a three-line tile") << int(ListTileTitleAlignment::threeLine) << 8;
+        QTest::newRow("center") << int(ListTileTitleAlignment::center) << -1;
+        QTest::newRow("top") << int(ListTileTitleAlignment::top) << 8;
+        QTest::newRow("bottom") << int(ListTileTitleAlignment::bottom) << -2;
+    }
+    void listTileTitleAlignmentPlacesTheSlots()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, expectedTop);
+        Window w(300, 200);
+        auto* tile = new ListTile(QStringLiteral("Expand and collapse"),
+                                  QStringLiteral("ON to expand  OFF to collapse\nOnly used for local control of Rail presentation."));
+        auto* lead = new QWidget;
+        lead->setFixedSize(24, 24);
+        tile->setLeadingWidget(lead);
+        tile->setStyleOverride([alignment](const Theme& t) {
+            ListTileTheme s = t.listTile;
+            s.minVerticalPadding = 8;
+            s.titleAlignment = ListTileTitleAlignment(alignment);
+            return s;
+        });
+        w.column->addWidget(tile);
+        w.column->addStretch();
+        w.show();
+        QVERIFY(tile->height() >= 88);  // a subtitle of two lines makes a three-line tile
+        if (expectedTop == -1)
+            QVERIFY(std::abs(lead->geometry().center().y() - tile->height() / 2) <= 1);
+        else if (expectedTop == -2)
+            QCOMPARE(lead->geometry().bottom() + 1, tile->height() - 8);
+        else
+            QCOMPARE(lead->y(), expectedTop);
+    }
+
     // ----- Tiles with controls -----
 
     void selectionTilesToggleFromTheTile()

@@ -315,12 +315,25 @@ ListTile::Metrics ListTile::layoutFor(double width) const
     const double innerTop = pad.top;
     const double innerH = h - pad.top - pad.bottom;
     m.text = QRectF(x, innerTop + (innerH - content) / 2, textW, content);
+    // Where the leading and trailing parts stand against the title.
+    const bool threeLine = subLines > 1;
+    auto slotTop = [&](double height) {
+        const double centred = innerTop + (innerH - height) / 2;
+        const double top = innerTop + s.minVerticalPadding;
+        switch (s.titleAlignment) {
+        case ListTileTitleAlignment::threeLine: return threeLine ? top : centred;
+        case ListTileTitleAlignment::titleHeight:
+            return innerH > 72 ? top : centred;
+        case ListTileTitleAlignment::top: return top;
+        case ListTileTitleAlignment::bottom: return innerTop + innerH - s.minVerticalPadding - height;
+        case ListTileTitleAlignment::center: break;
+        }
+        return centred;
+    };
     if (!lead.isEmpty())
-        m.leading = QRectF(pad.start + (leadW - lead.width()) / 2, innerTop + (innerH - lead.height()) / 2,
-                           lead.width(), lead.height());
+        m.leading = QRectF(pad.start + (leadW - lead.width()) / 2, slotTop(lead.height()), lead.width(), lead.height());
     if (!trail.isEmpty())
-        m.trailing = QRectF(width - pad.end - trail.width(), innerTop + (innerH - trail.height()) / 2, trail.width(),
-                            trail.height());
+        m.trailing = QRectF(width - pad.end - trail.width(), slotTop(trail.height()), trail.width(), trail.height());
     return m;
 }
 

@@ -30,7 +30,11 @@ RangeSlider::RangeSlider(QWidget* parent) : QWidget(parent)
     setOwnsDrag(this);
     selection::installAccessibility();
     m_tracker = new InteractionTracker(this);
-    ThemeSubscriber::attach(this, [this] { refreshIndicator(); });
+    ThemeSubscriber::attach(this, [this] {
+        if (m_indicator)
+            m_indicator->update();
+        refreshIndicator();
+    });
 }
 
 RangeSlider::~RangeSlider()

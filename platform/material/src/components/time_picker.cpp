@@ -81,7 +81,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto theme = themeOf(this);
         const TimePickerTheme& s = theme->timePicker;
-        const QLocale locale;
+        const QLocale locale = detail::pickerLocale();
         const QTime t = m_picker->selectedTime();
         const bool twelve = m_picker->usesTwelveHours();
         const auto part = m_picker->activePart();
@@ -335,7 +335,7 @@ TimePickerDialog::TimePickerDialog(QTime initial, QWidget* parent) : Dialog(pare
 
 bool TimePickerDialog::usesTwelveHours() const
 {
-    const QString format = QLocale().timeFormat(QLocale::ShortFormat);
+    const QString format = detail::pickerLocale().timeFormat(QLocale::ShortFormat);
     return format.contains(QLatin1Char('a'), Qt::CaseInsensitive);
 }
 
@@ -364,7 +364,7 @@ void TimePickerDialog::accept()
 
 void TimePickerDialog::refreshTexts()
 {
-    const QLocale locale;
+    const QLocale locale = detail::pickerLocale();
     const bool m3 = detail::themeOf(this)->useMaterial3;
     QString help = selectTimeText();
     QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
