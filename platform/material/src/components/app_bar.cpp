@@ -203,9 +203,8 @@ double AppBar::currentElevation() const
 QColor AppBar::currentBackground() const
 {
     const AppBarTheme s = appBarTheme();
-    if (!s.scrollUnderEffect || !s.surfaceTint.isValid() || s.surfaceTint.alpha() == 0)
-        return s.background;
-    return ElevationPainter::tintedSurface(s.background, s.surfaceTint, currentElevation());
+    const QColor tint = s.scrollUnderEffect ? s.surfaceTint : QColor();
+    return detail::elevatedSurface(*detail::themeOf(this), s.background, tint, currentElevation());
 }
 
 double AppBar::leadingSlot() const
@@ -326,8 +325,7 @@ void AppBar::paintEvent(QPaintEvent*)
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = currentElevation();
-    c.surface = s.background;
-    c.tint = s.scrollUnderEffect ? s.surfaceTint : QColor();
+    c.surface = currentBackground();
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
@@ -376,6 +374,9 @@ ScrollingAppBar::ScrollingAppBar(AppBar::Size size, const QString& title, QWidge
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The view shows no focus of its own; keyboard users reach the bar's buttons, and the bar
+    // follows the wheel and drags.
+    setFocusPolicy(Qt::NoFocus);
     // What lies behind the view shows where the bar has moved away.
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);

@@ -58,10 +58,7 @@ double Drawer::elevation() const
 
 QColor Drawer::surfaceColour() const
 {
-    const DrawerTheme s = drawerTheme();
-    if (!s.surfaceTint.isValid() || s.surfaceTint.alpha() == 0)
-        return baseColour();
-    return ElevationPainter::tintedSurface(baseColour(), s.surfaceTint, elevation());
+    return detail::elevatedSurface(*detail::themeOf(this), baseColour(), drawerTheme().surfaceTint, elevation());
 }
 
 QPainterPath Drawer::shape() const

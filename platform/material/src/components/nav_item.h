@@ -86,7 +86,15 @@ void updateTabStops(const QList<NavItem*>& items, int selected);
 // The accessible interfaces of the bars and their items (installed once).
 void installAccessibleFactory();
 
-// Elided text width helpers.
+// The container colour of a raised bar or drawer: under Material 3 the surface tint laid over it
+// by elevation; under Material 2 in a dark theme a surface-coloured container lightens with its
+// elevation instead, so bars stand out from the page.
+QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation);
+
+// A surface tint for ElevationPainter: none when it is transparent (a removed tint).
+QColor tintOrNone(const QColor& tint);
+
+// The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);
 
 } // namespace detail

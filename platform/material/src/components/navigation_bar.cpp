@@ -253,8 +253,7 @@ void NavigationBar::paintEvent(QPaintEvent*)
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
-    c.surface = s.background;
-    c.tint = s.surfaceTint;
+    c.surface = detail::elevatedSurface(*detail::themeOf(this), s.background, s.surfaceTint, s.elevation);
     c.shadow = detail::themeOf(this)->useMaterial3 ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

@@ -31,7 +31,7 @@ public:
     TabItem(const NavigationDestination& d, TabBar* bar) : NavItem(d, QAccessible::PageTab, bar), m_bar(bar) {}
 
     // The icon's and the label's rectangles inside the tab, centred as one block.
-    void contentRects(const TabBarTheme& style, bool useMaterial3, QRectF* icon, QRectF* text) const
+    void contentRects(const TabBarTheme& style, bool useMaterial3, const QSizeF& size, QRectF* icon, QRectF* text) const
     {
         const QFontMetricsF fm(detail::fontFor(style.labelStyle));
         const bool both = hasIconAndText(destination());
@@ -39,10 +39,10 @@ public:
         const double textH = destination().label.isEmpty() ? 0 : fm.height();
         const double iconH = destination().icon.isEmpty() ? 0 : kIconSize;
         const double block = textH + iconH + gap;
-        const double top = (height() - style.indicatorWeight * 0 - block) / 2;
-        const double textW = std::min(fm.horizontalAdvance(destination().label), width() - 2 * kTabPadding);
-        *icon = iconH > 0 ? QRectF((width() - kIconSize) / 2, top, kIconSize, kIconSize) : QRectF();
-        *text = textH > 0 ? QRectF((width() - textW) / 2, top + iconH + gap, textW, textH) : QRectF();
+        const double top = (size.height() - block) / 2;
+        const double textW = std::max(0.0, std::min(fm.horizontalAdvance(destination().label), size.width() - 2 * kTabPadding));
+        *icon = iconH > 0 ? QRectF((size.width() - kIconSize) / 2, top, kIconSize, kIconSize) : QRectF();
+        *text = textH > 0 ? QRectF((size.width() - textW) / 2, top + iconH + gap, textW, textH) : QRectF();
     }
 
 protected:
@@ -60,7 +60,7 @@ protected:
         ink()->paint(&p, shape, isSelected() ? style.label : style.unselectedLabel);
 
         QRectF iconRect, textRect;
-        contentRects(style, theme->useMaterial3, &iconRect, &textRect);
+        contentRects(style, theme->useMaterial3, QSizeF(size()), &iconRect, &textRect);
         if (!iconRect.isNull()) {
             const QString name = iconName();
             MaterialIcons::paint(&p, iconRect, name, content,
@@ -205,7 +205,7 @@ QRectF TabBar::contentRect(int index) const
 {
     auto* item = static_cast<TabItem*>(m_items[index]);
     QRectF icon, text;
-    item->contentRects(tabBarTheme(), detail::themeOf(this)->useMaterial3, &icon, &text);
+    item->contentRects(tabBarTheme(), detail::themeOf(this)->useMaterial3, QSizeF(tabRect(index).size()), &icon, &text);
     QRectF r = icon.united(text);
     if (icon.isNull())
         r = text;
