@@ -55,5 +55,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 cmake -S . -B "$build_dir" -G Ninja "${extra[@]}" >/dev/null
 # What configure found must come from the list above by Depends alone, or a fresh machine fails.
-cmake/check_packages.sh "$build_dir/CMakeCache.txt" "${packages[@]}"
+# Both builds share one record of what the list brings in.
+mkdir -p build
+cmake/check_packages.sh --cache build/setup-package-closure.txt "$build_dir/CMakeCache.txt" "${packages[@]}"
 cmake --build "$build_dir" --parallel "$(nproc)"

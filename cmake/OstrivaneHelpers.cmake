@@ -61,3 +61,13 @@ function(ostrivane_platform_library_glob name)
     target_link_libraries(${name} INTERFACE ${L_PUBLIC_LIBS})
   endif()
 endfunction()
+
+# ostrivane_fast_start_link(target)
+# Link options for what the program loads at start: packed relative relocations (a few KB in
+# place of a table of hundreds), the linker's optimisation of the symbol hash tables, and no
+# library that nothing uses. Left out of the sanitizer build, whose runtime wants its defaults.
+function(ostrivane_fast_start_link target)
+  if(NOT OSTRIVANE_SANITIZE)
+    target_link_options(${target} PRIVATE "LINKER:-O1" "LINKER:--as-needed" "LINKER:-z,pack-relative-relocs")
+  endif()
+endfunction()

@@ -69,6 +69,7 @@ files=()
 for item in "${found[@]}"; do files+=("${item%%$'\t'*}"); done
 declare -A owners=()
 while IFS= read -r line; do
+  [[ "$line" == diversion* ]] && continue
   path=${line#*: }
   pkgs=${line%%: /*}
   owners[$path]=$pkgs

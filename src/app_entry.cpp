@@ -16,8 +16,8 @@ extern "C" __attribute__((visibility("default"))) int ostrivane_app_entry(ostriv
         std::fprintf(stderr, "Ostrivane: App was started with an incompatible host interface\n");
         return 70;
     }
-    // The interface fonts are in place before the first widget is built; loading is idempotent,
-    // so start-up code may call it again.
-    ostrivane::fonts::loadInterfaceFonts();
+    // The interface fonts load once the first frame (which shows no text) is on screen, so
+    // that it does not wait for the platform's font configuration (appMain releases them).
+    ostrivane::fonts::deferLoading();
     return ostrivane::appMain(*context);
 }

@@ -1,5 +1,8 @@
-// A theme change on a window of a few hundred stock widgets: build the theme, apply it, and
-// repaint the whole window. The goal is one 60 Hz frame (16.7 ms) for all three.
+// A theme change on a 1280 x 800 window of a few hundred stock widgets under MaterialStyle:
+// build the theme, apply it, and repaint the window. The goal is one 60 Hz frame (16.7 ms) for
+// all three. Cold: a theme never seen before (a new seed colour each time), so every cached
+// shape and shadow is made anew; warm: two themes in turn, everything cached.
+// OSTRIVANE_BENCH_FUSION=1 runs the same window under plain Fusion, for comparison.
 #include "seeded_roles.h"
 
 #include <material/material_style.h>
@@ -20,16 +23,22 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
 constexpr int kWidgets = 300;
 
+constexpr QSize kWindowSize(1280, 800);
+
+// The window keeps the size users have, whatever the widgets' minimum sizes add up to: the
+// rows that do not fit lie beyond its bottom edge, as on a page that scrolls.
 QWidget* buildWindow()
 {
     auto* root = new QWidget;
     auto* grid = new QGridLayout(root);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
     const char* kinds[] = {"elevated", "filled", "tonal", "outlined", "text"};
     for (int i = 0; i < kWidgets; ++i) {
         QWidget* w = nullptr;
@@ -58,32 +67,66 @@ QWidget* buildWindow()
         }
         grid->addWidget(w, i / 12, i % 12);
     }
-    root->resize(1600, 1000);
+    root->resize(kWindowSize);
     return root;
 }
 
-material::ThemeRecipe recipeFor(bool dark)
-{
-    material::ThemeRecipe recipe;
-    recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
-    recipe.colors = gallery::seededRoles(0xFF2E7D32, recipe.brightness);
-    return recipe;
-}
-
-void BM_BuildApplyRepaint(benchmark::State& state)
+std::unique_ptr<QWidget> shownWindow(benchmark::State& state)
 {
     std::unique_ptr<QWidget> window(buildWindow());
     window->show();
     QApplication::processEvents();
+    if (window->size() != kWindowSize)
+        state.SkipWithError("the window is not 1280 x 800");
+    return window;
+}
+
+std::string label()
+{
+    return std::to_string(kWidgets) + " widgets, 1280x800, " + QApplication::style()->objectName().toStdString();
+}
+
+// A seed colour never used before in this run.
+QRgb newSeed()
+{
+    static std::uint32_t n = 0;
+    return 0xFF000000u | ((++n * 2654435761u) & 0xFFFFFFu);
+}
+
+material::ThemeRecipe recipeFor(bool dark, QRgb seed = 0xFF2E7D32)
+{
+    material::ThemeRecipe recipe;
+    recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+    recipe.colors = gallery::seededRoles(seed, recipe.brightness);
+    return recipe;
+}
+
+// Cold: the colour roles from a new seed, the theme, apply, repaint.
+void BM_ThemeChangeCold(benchmark::State& state)
+{
+    auto window = shownWindow(state);
+    int i = 0;
+    for (auto _ : state) {
+        material::ThemeHost::instance().apply(material::buildTheme(recipeFor(i++ % 2, newSeed())));
+        window->repaint();
+    }
+    state.SetLabel(label());
+}
+BENCHMARK(BM_ThemeChangeCold)->Unit(benchmark::kMillisecond);
+
+// Warm: light and dark of one seed in turn; after two rounds every shape is cached.
+void BM_ThemeChangeWarm(benchmark::State& state)
+{
+    auto window = shownWindow(state);
     const material::ThemeRecipe recipes[2] = {recipeFor(false), recipeFor(true)};
     int i = 0;
     for (auto _ : state) {
         material::ThemeHost::instance().apply(material::buildTheme(recipes[i++ % 2]));
         window->repaint();
     }
-    state.SetLabel(std::to_string(kWidgets) + " widgets");
+    state.SetLabel(label());
 }
-BENCHMARK(BM_BuildApplyRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThemeChangeWarm)->Unit(benchmark::kMillisecond);
 
 // The three parts apart: building the theme, applying it (palette, font, style refresh,
 // with the layouts it triggers), and the repaint.
@@ -97,9 +140,7 @@ BENCHMARK(BM_BuildThemeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyOnly(benchmark::State& state)
 {
-    std::unique_ptr<QWidget> window(buildWindow());
-    window->show();
-    QApplication::processEvents();
+    auto window = shownWindow(state);
     const std::shared_ptr<const material::Theme> themes[2] = {
         std::make_shared<const material::Theme>(material::buildTheme(recipeFor(false))),
         std::make_shared<const material::Theme>(material::buildTheme(recipeFor(true)))};
@@ -113,11 +154,10 @@ BENCHMARK(BM_ApplyOnly)->Unit(benchmark::kMillisecond);
 
 void BM_RepaintOnly(benchmark::State& state)
 {
-    std::unique_ptr<QWidget> window(buildWindow());
-    window->show();
-    QApplication::processEvents();
+    auto window = shownWindow(state);
     for (auto _ : state)
         window->repaint();
+    state.SetLabel(label());
 }
 BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +179,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     motion::setAnimationsEnabled(false);
     QApplication app(argc, argv);
-    // OSTRIVANE_BENCH_FUSION=1 runs the same window under plain Fusion, for comparison.
     if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FUSION"))
         QApplication::setStyle(QStringLiteral("Fusion"));
     else

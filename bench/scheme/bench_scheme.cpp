@@ -61,6 +61,44 @@ void firstStartScheme(benchmark::State& state)
 }
 BENCHMARK(firstStartScheme);
 
+// Seeded schemes, light and dark together (target: at most 1 ms), for the tone preset given as
+// the argument: with the same key at every rebuild (a slider drag) and with a new key each time.
+SchemeDescription seededDescription(Brightness b, QRgb key, int preset)
+{
+    SchemeDescription d;
+    d.brightness = b;
+    ColorSet set;
+    set.primary = key;
+    set.primaryRef = key;
+    d.colors = set;
+    d.seed.useKeyColors = true;
+    d.seed.tonePreset = preset;
+    d.seed.contrastLevel = 0.5;
+    return d;
+}
+
+void seededLightAndDarkRepeatedKey(benchmark::State& state)
+{
+    const int preset = int(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(toScheme(seededDescription(Brightness::light, 0xFF6750A4u, preset)));
+        benchmark::DoNotOptimize(toScheme(seededDescription(Brightness::dark, 0xFF6750A4u, preset)));
+    }
+}
+BENCHMARK(seededLightAndDarkRepeatedKey)->Arg(0)->Arg(1)->Arg(4)->Arg(6)->Arg(13)->Unit(benchmark::kMicrosecond);
+
+void seededLightAndDarkNewKey(benchmark::State& state)
+{
+    const int preset = int(state.range(0));
+    QRgb key = 0xFF6750A4u;
+    for (auto _ : state) {
+        key = 0xFF000000u | ((key * 2654435761u + 12345u) & 0xFFFFFFu);
+        benchmark::DoNotOptimize(toScheme(seededDescription(Brightness::light, key, preset)));
+        benchmark::DoNotOptimize(toScheme(seededDescription(Brightness::dark, key, preset)));
+    }
+}
+BENCHMARK(seededLightAndDarkNewKey)->Arg(0)->Arg(1)->Arg(4)->Arg(6)->Arg(13)->Unit(benchmark::kMicrosecond);
+
 void solveInGamut(benchmark::State& state)
 {
     double hue = 0;

@@ -1,20 +1,32 @@
-// Building both themes from a full set of settings (goal: well under 1 ms), applying a theme
-// to a window of a few hundred widgets, and watching the desktop preference with no session bus
-// (goal: no measurable start-up cost).
+// Building both themes from a full set of settings (goal: well under 1 ms), a theme change as
+// the user meets it (the settings, both themes, apply, repaint) on a 1280 x 800 window of a few
+// hundred stock widgets under MaterialStyle, and watching the desktop preference with no
+// session bus (goal: no measurable start-up cost). The theme change is measured cold (a custom
+// primary colour never seen before, each time) and warm (two colours in turn, all cached).
+// OSTRIVANE_BENCH_FUSION=1 runs the window under plain Fusion, for comparison.
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
+#include "core/app_color.h"
+#include "service/brisvel_adapters.h"
 
+#include <material/material_style.h>
 #include <material/theme_host.h>
+
+#include <motion/motion.h>
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QSlider>
+#include <QStyle>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -42,29 +54,100 @@ void BM_buildThemes(benchmark::State& state)
 }
 BENCHMARK(BM_buildThemes)->Unit(benchmark::kMicrosecond);
 
-void BM_applyToWindow(benchmark::State& state)
+constexpr QSize kWindowSize(1280, 800);
+constexpr int kWidgets = 300;
+
+// The window keeps the size users have: the layout may not grow it to the widgets' minimums.
+std::unique_ptr<QWidget> shownWindow(benchmark::State& state)
 {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    for (int i = 0; i < state.range(0) / 3; ++i) {
-        layout->addWidget(new QPushButton(QStringLiteral("Button %1").arg(i)));
-        layout->addWidget(new QLineEdit(QStringLiteral("Text %1").arg(i)));
-        layout->addWidget(new QCheckBox(QStringLiteral("Check %1").arg(i)));
+    auto window = std::make_unique<QWidget>();
+    auto* grid = new QGridLayout(window.get());
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+    for (int i = 0; i < kWidgets; ++i) {
+        QWidget* w = nullptr;
+        switch (i % 5) {
+        case 0: w = new QPushButton(QStringLiteral("Button %1").arg(i)); break;
+        case 1: w = new QLineEdit(QStringLiteral("Text %1").arg(i)); break;
+        case 2: w = new QCheckBox(QStringLiteral("Check %1").arg(i)); break;
+        case 3: w = new QSlider(Qt::Horizontal); break;
+        default: {
+            auto* c = new QComboBox;
+            c->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+            w = c;
+        }
+        }
+        grid->addWidget(w, i / 10, i % 10);
     }
-    window.show();
+    window->resize(kWindowSize);
+    window->show();
+    QCoreApplication::processEvents();
+    if (window->size() != kWindowSize)
+        state.SkipWithError("the window is not 1280 x 800");
+    state.SetLabel(std::to_string(kWidgets) + " widgets, 1280x800, " + QApplication::style()->objectName().toStdString());
+    return window;
+}
+
+// A custom colour scheme whose primary comes from the store, as the settings page would leave it.
+struct CustomColours {
     MemoryStore store;
-    ostrivane::ThemeController controller(store);
-    controller.loadAll();
-    const auto themes = ostrivane::buildThemes(controller);
-    const auto light = std::make_shared<const material::Theme>(themes.light);
-    const auto dark = std::make_shared<const material::Theme>(themes.dark);
-    bool flip = false;
+    ostrivane::ThemeController controller{store};
+
+    CustomColours()
+    {
+        store.values.insert(QStringLiteral("schemeIndex"), std::int64_t(ostrivane::AppColor::lastIndex()));
+        controller.loadAll();
+    }
+    // The user's change: the settings take the colour, then both themes are built and one applied.
+    void change(QRgb primary)
+    {
+        const ostrivane::StoredValue colour = boxstore::AdapterValue{ostrivane::kColorAdapterTypeId, std::int64_t(primary)};
+        store.values.insert(QStringLiteral("customPrimaryLight"), colour);
+        store.values.insert(QStringLiteral("customPrimaryDark"), colour);
+        controller.loadAll();
+        const auto themes = ostrivane::buildThemes(controller);
+        material::ThemeHost::instance().apply(themes.light);
+    }
+};
+
+// A primary colour never used before in this run.
+QRgb newPrimary()
+{
+    static std::uint32_t n = 0;
+    return 0xFF000000u | ((++n * 2654435761u) & 0xFFFFFFu);
+}
+
+void BM_themeChangeCold(benchmark::State& state)
+{
+    auto window = shownWindow(state);
+    CustomColours custom;
     for (auto _ : state) {
-        material::ThemeHost::instance().apply((flip = !flip) ? dark : light);
-        QCoreApplication::processEvents();
+        custom.change(newPrimary());
+        window->repaint();
     }
 }
-BENCHMARK(BM_applyToWindow)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_themeChangeCold)->Unit(benchmark::kMillisecond);
+
+void BM_themeChangeWarm(benchmark::State& state)
+{
+    auto window = shownWindow(state);
+    CustomColours custom;
+    const QRgb colours[2] = {0xFF2E7D32, 0xFF6750A4};
+    int i = 0;
+    for (auto _ : state) {
+        custom.change(colours[i++ % 2]);
+        window->repaint();
+    }
+}
+BENCHMARK(BM_themeChangeWarm)->Unit(benchmark::kMillisecond);
+
+// The share of the change above that reading the settings again takes.
+void BM_loadAll(benchmark::State& state)
+{
+    CustomColours custom;
+    for (auto _ : state)
+        custom.controller.loadAll();
+}
+BENCHMARK(BM_loadAll)->Unit(benchmark::kMicrosecond);
 
 void BM_watchWithoutSessionBus(benchmark::State& state)
 {
@@ -82,8 +165,14 @@ BENCHMARK(BM_watchWithoutSessionBus)->Iterations(1)->Unit(benchmark::kMicrosecon
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    motion::setAnimationsEnabled(false);
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("OSTRIVANE_BENCH_FUSION"))
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    else
+        QApplication::setStyle(new material::MaterialStyle);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

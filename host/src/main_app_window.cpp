@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QEvent>
 #include <QMetaObject>
+#include <QTimer>
 
 MainAppWindow::MainAppWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks)
     : QMainWindow(parent, flags)
@@ -14,7 +16,9 @@ MainAppWindow::MainAppWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks
     , m_hooks(std::move(hooks))
 {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/ostrivane/icons/ostrivane.svg")));
+    // The icon is an SVG, whose icon engine and library would load before App's first frame:
+    // it is set once App has painted, which no user sees as late.
+    qApp->installEventFilter(this);
     // Quit lives on the window, not in a menu bar: a bar would take height from App's view.
     // It is an application-wide shortcut, so it also works while a dialog has the focus.
     m_ui->actionQuit->setShortcutContext(Qt::ApplicationShortcut);
@@ -23,6 +27,16 @@ MainAppWindow::MainAppWindow(QWidget* parent, Qt::WindowFlags flags, Hooks hooks
 }
 
 MainAppWindow::~MainAppWindow() { delete m_ui; }
+
+bool MainAppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched != m_view && watched->isWidgetType() && m_view
+        && m_view->isAncestorOf(static_cast<QWidget*>(watched))) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(QStringLiteral(":/ostrivane/icons/ostrivane.svg"))); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainAppWindow::traced(SetupStep step)
 {

@@ -31,6 +31,9 @@ public:
 
     EngineView* engineView() const { return m_view; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void awakeFromNib();
     void traced(SetupStep step);

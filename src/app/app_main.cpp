@@ -3,6 +3,7 @@
 #include "app/theme/theme_controller.h"
 #include "app/view/dashboard_app.h"
 #include "core/app_fonts.h"
+#include "core/first_frame.h"
 #include "core/host_access.h"
 #include "core/licence_registry.h"
 #include "core/scroll_behavior.h"
@@ -107,9 +108,6 @@ int appMain(host::HostContext& context)
     registerFontLicence();
 
     // 6, 7. The root view with the compiled tables and the chosen locale.
-    // One style for every stock widget, installed once: it reads the current theme at paint
-    // time, so theme changes never re-polish the widgets.
-    QApplication::setStyle(new material::MaterialStyle);
     auto* scroll = new AppScrollBehavior(engineView);
     scroll->install();
     material::ThemeHost::instance().watchSystemBrightness();
@@ -118,6 +116,16 @@ int appMain(host::HostContext& context)
     auto* layout = engineView->layout() ? engineView->layout() : new QVBoxLayout(engineView);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
+
+    // One style for every stock widget, installed once: it reads the current theme at paint
+    // time, so theme changes never re-polish the widgets. The first page is the splash, whose
+    // busy indicator paints itself and shows no text: the style (which registers the icon
+    // font) and the fonts come right after its first frame, long before a page with text.
+    QWidget* first = root->findChild<QWidget*>(QStringLiteral("SplashScreen"));
+    afterFirstFrame(first ? first : engineView, [] {
+        QApplication::setStyle(new material::MaterialStyle);
+        fonts::loadDeferred();
+    });
     return 0;
 }
 

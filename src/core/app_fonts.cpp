@@ -7,7 +7,9 @@
 #include <QFontDatabase>
 #include <QDebug>
 
+
 #include <array>
+#include <utility>
 #include <span>
 
 namespace ostrivane::fonts {
@@ -37,6 +39,8 @@ struct State {
     bool interfaceOk = false;
     std::array<int, kScriptFiles.size()> script{}; // 0 not tried, 1 loaded, -1 failed
     QStringList families;
+    bool waiting = false;      // deferred until the start's first frame
+    QString pendingLocale;     // asked for while waiting
 };
 
 State& state()
@@ -91,6 +95,21 @@ bool needs(Script script, char32_t c)
 
 } // namespace
 
+void deferLoading() { state().waiting = true; }
+
+void loadDeferred()
+{
+    auto& s = state();
+    if (!s.waiting)
+        return;
+    s.waiting = false;
+    loadInterfaceFonts();
+    if (!s.pendingLocale.isEmpty())
+        ensureFontsForLocale(std::exchange(s.pendingLocale, QString()));
+}
+
+bool isDeferred() { return state().waiting; }
+
 QString fontDirectory()
 {
     if (!state().directory.isEmpty())
@@ -140,6 +159,10 @@ bool isScriptFontLoaded(Script script)
 
 void ensureFontsForLocale(const QString& localeCode)
 {
+    if (state().waiting) {
+        state().pendingLocale = localeCode;
+        return;
+    }
     const QString language = localeCode.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
     if (language == QLatin1String("ar") || language == QLatin1String("fa") || language == QLatin1String("ur"))
         ensureScriptFont(Script::Arabic);

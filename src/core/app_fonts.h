@@ -29,8 +29,16 @@ bool loadInterfaceFonts();
 // Loads one script's fonts if they are not loaded yet; true when they are available.
 bool ensureScriptFont(Script script);
 
-// Loads the script fonts a locale ("ar", "hi", "bn", "zh", "zh_CN"...) writes in.
+// Loads the script fonts a locale ("ar", "hi", "bn", "zh", "zh_CN"...) writes in. While the
+// start waits for its first frame, the locale is remembered and its fonts load then.
 void ensureFontsForLocale(const QString& localeCode);
+
+// Start-up: registering a font makes the platform read its whole font configuration, which
+// the first frame (a busy indicator, no text) does not need. After deferLoading(), locales
+// asked for are remembered; loadDeferred() then loads the interface fonts and theirs.
+void deferLoading();
+void loadDeferred();
+bool isDeferred();
 
 // Loads the script fonts that the characters of `text` need.
 void ensureFontsForText(QStringView text);

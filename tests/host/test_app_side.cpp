@@ -43,6 +43,14 @@ private slots:
     void interfaceFontsLoadAtStartAndScriptFontsOnFirstNeed()
     {
         QCOMPARE(fonts::fontDirectory(), QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        // Deferred past the first frame: a locale asked for meanwhile is served with the rest.
+        fonts::deferLoading();
+        fonts::ensureFontsForLocale(QStringLiteral("bn"));
+        QVERIFY(fonts::loadedFamilies().isEmpty());
+        QVERIFY(!fonts::isScriptFontLoaded(fonts::Script::Bengali));
+        fonts::loadDeferred();
+        QVERIFY(!fonts::isDeferred());
+        QVERIFY(fonts::isScriptFontLoaded(fonts::Script::Bengali));
         QVERIFY(fonts::loadInterfaceFonts());
         QVERIFY(fonts::loadInterfaceFonts()); // once only, and still true
         const QStringList families = fonts::loadedFamilies();
@@ -57,9 +65,6 @@ private slots:
         QVERIFY(!fonts::isScriptFontLoaded(fonts::Script::Arabic));
         fonts::ensureFontsForText(u"\u0627\u0644\u0639\u0631\u0628\u064A\u0629"); // Arabic
         QVERIFY(fonts::isScriptFontLoaded(fonts::Script::Arabic));
-        QVERIFY(!fonts::isScriptFontLoaded(fonts::Script::Bengali));
-        fonts::ensureFontsForLocale(QStringLiteral("bn"));
-        QVERIFY(fonts::isScriptFontLoaded(fonts::Script::Bengali));
         fonts::ensureFontsForLocale(QStringLiteral("hi_IN"));
         QVERIFY(fonts::isScriptFontLoaded(fonts::Script::Devanagari));
         QVERIFY(!fonts::isScriptFontLoaded(fonts::Script::Cjk));

@@ -6,6 +6,8 @@
 
 #include "support/test_main.h"
 
+#include <QVBoxLayout>
+
 #include <QAction>
 #include <QMenuBar>
 #include <QTimer>
@@ -15,6 +17,15 @@
 
 using ostrivane::host::Plugin;
 using Step = MainAppWindow::SetupStep;
+
+struct IconChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::WindowIconChange;
+        return false;
+    }
+};
 
 namespace {
 
@@ -65,6 +76,25 @@ private slots:
         QVERIFY(window.minimumWidth() > 0 && window.minimumWidth() < 1280);
         // No menu bar takes height from App's view.
         QVERIFY(!window.menuWidget() || !window.menuWidget()->isVisibleTo(&window));
+    }
+
+    // The SVG icon's engine stays out of the way until App's first frame.
+    void theWindowIconComesOnceAppHasPainted()
+    {
+        MainAppWindow::Hooks hooks;
+        hooks.starter = [](ostrivane::host::HostContext& context) {
+            auto* layout = new QVBoxLayout(context.engineView);
+            layout->addWidget(new QWidget);
+            return 0;
+        };
+        MainAppWindow window(nullptr, {}, hooks);
+        IconChanges changes;
+        window.installEventFilter(&changes);
+        QCoreApplication::processEvents();
+        QCOMPARE(changes.count, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(changes.count, 1);
     }
 
     void sevenPluginsAreRegisteredInOrderUnderTheirClassNames()

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -420,7 +421,7 @@ const std::array<DynamicRole, kRoleCount>& dynamicRoles();
 
 class ToneSolver {
 public:
-    // `held`: tones that stay as they are (see heldAboveStandard).
+    // `held`: tones that stay as they are (see kHeldAboveStandard).
     ToneSolver(const Seeded& s, const std::array<double, kRoleCount>* held) : s(s), held_(held) { tones_.fill(kNaN); }
 
     const Seeded& s;
@@ -527,17 +528,25 @@ double ToneSolver::solve(Role r)
     return dark < 0.0 ? 0.0 : dark;
 }
 
+QRgb solvedTone(const TonalPalette& p, double tone);
+
+// A palette's colour at a tone, as HCT (through the cache of solved tones).
+Hct hctAt(double hue, double chroma, double tone)
+{
+    return Hct::fromArgb(solvedTone(TonalPalette(hue, chroma), tone));
+}
+
 // The tone of the secondary container in the fidelity variants: the tone nearest to `tone`
 // whose colour reaches the palette's chroma, searching away from `tone` in one direction.
 double toneReachingChroma(double hue, double chroma, double tone, bool byDecreasingTone)
 {
     double answer = tone;
-    Hct closest = Hct::from(hue, chroma, tone);
+    Hct closest = hctAt(hue, chroma, tone);
     if (closest.chroma() < chroma) {
         double peak = closest.chroma();
         while (closest.chroma() < chroma) {
             answer += byDecreasingTone ? -1.0 : 1.0;
-            const Hct candidate = Hct::from(hue, chroma, answer);
+            const Hct candidate = hctAt(hue, chroma, answer);
             if (peak > candidate.chroma() || std::abs(candidate.chroma() - chroma) < 0.4)
                 break;
             if (std::abs(candidate.chroma() - chroma) < std::abs(closest.chroma() - chroma))
@@ -623,7 +632,7 @@ const std::array<DynamicRole, kRoleCount>& dynamicRoles()
                  if (!s.fidelity())
                      return s.dark() ? 30.0 : 90.0;
                  const TonalPalette& p = s.s.palettes[pTertiary];
-                 return fixIfDisliked(Hct::from(p.hue(), p.chroma(), s.s.source.tone())).tone();
+                 return fixIfDisliked(hctAt(p.hue(), p.chroma(), s.s.source.tone())).tone();
              },
              true, kHighestSurface, kNoRole, containerCurve, tertiaryPair});
         set(Role::onTertiaryContainer,
@@ -808,16 +817,16 @@ constexpr ToneMap kToneMaps[] = {
       {98, 88, 98, 100, 96, 94, 92, 90, 15, 32, 55, 82, 22, 95, 80}},
      {{75, 15, 30, 88}, {75, 15, 30, 88}, {75, 15, 30, 88}, {75, 15, 30, 88}, {92, 82, 15, 32},
       {8, 8, 24, 5, 11, 13, 18, 23, 88, 78, 58, 30, 88, 20, 40}}},
-    // 12 vivid: colourful mains and containers.
-    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.75, 40, kUnbounded}, keyChroma, fixedChroma(5), fixedChroma(10), 0, 60,
-     {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed, kLightSurfaces},
+    // 12 vivid: colourful mains and deeper, more colourful containers.
+    {{1, 72, kUnbounded}, {0.6, 36, kUnbounded}, {0.8, 48, kUnbounded}, keyChroma, fixedChroma(5), fixedChroma(10), 0, 60,
+     {{40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 90, 10}, kFixed, kLightSurfaces},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed, kDarkSurfaces}},
     // 13 vivid surfaces: vivid, with surfaces that carry the key's hue.
-    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.75, 40, kUnbounded}, keyChroma, {0.2, 8, 14}, {0.3, 10, 18}, 0, 60,
-     {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed,
-      {97, 86, 98, 99, 95, 93, 90, 88, 10, 30, 50, 80, 20, 95, 80}},
+    {{1, 72, kUnbounded}, {0.6, 36, kUnbounded}, {0.8, 48, kUnbounded}, keyChroma, {0.35, 12, 20}, {0.4, 16, 24}, 0, 60,
+     {{40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 85, 10}, {40, 100, 90, 10}, kFixed,
+      {97, 86, 98, 99, 94, 92, 89, 86, 10, 30, 50, 80, 20, 95, 80}},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed,
-      {8, 6, 25, 5, 11, 14, 19, 24, 90, 80, 60, 30, 90, 20, 40}}},
+      {8, 6, 25, 5, 12, 15, 20, 25, 90, 80, 60, 30, 90, 20, 40}}},
     // 14 high contrast: deeper mains, near-black and near-white text, almost neutral surfaces.
     {{1, 48, kUnbounded}, fixedChroma(20), fixedChroma(28), keyChroma, fixedChroma(2), fixedChroma(4), 0, 60,
      {{30, 100, 90, 5}, {30, 100, 90, 5}, {30, 100, 90, 5}, {30, 100, 90, 5}, {90, 80, 5, 20},
@@ -834,12 +843,12 @@ constexpr ToneMap kToneMaps[] = {
     {{1, 48, kUnbounded}, fixedChroma(40), fixedChroma(48), keyChroma, fixedChroma(5), fixedChroma(10), -40, 120,
      {kLightMain, {55, 0, 95, 20}, {65, 0, 95, 20}, kLightMain, kFixed, kLightSurfaces},
      {kDarkMain, {85, 10, 35, 95}, {90, 10, 40, 98}, kDarkMain, kFixed, kDarkSurfaces}},
-    // 17 vivid background: vivid mains on strongly tinted surfaces.
-    {{1, 55, kUnbounded}, {0.5, 24, kUnbounded}, {0.6, 32, kUnbounded}, keyChroma, {0.3, 12, 20}, {0.35, 14, 24}, 0, 60,
+    // 17 vivid background: vivid mains on strongly tinted, slightly deeper surfaces.
+    {{1, 60, kUnbounded}, {0.5, 30, kUnbounded}, {0.7, 40, kUnbounded}, keyChroma, {0.5, 18, 30}, {0.55, 22, 34}, 0, 60,
      {{40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 88, 10}, {40, 100, 90, 10}, kFixed,
-      {95, 84, 97, 99, 93, 90, 87, 84, 10, 25, 45, 75, 20, 95, 80}},
+      {94, 84, 96, 98, 92, 89, 86, 83, 10, 25, 45, 75, 20, 95, 80}},
      {{80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, {80, 20, 30, 90}, kFixed,
-      {10, 8, 26, 6, 13, 16, 21, 26, 92, 82, 62, 32, 90, 20, 40}}},
+      {12, 9, 28, 7, 15, 18, 23, 28, 92, 82, 62, 32, 90, 20, 40}}},
     // 18 one hue: secondary and tertiary in the primary's hue, told apart by tone and chroma.
     {keyChroma, {0.5, 0, kUnbounded}, {0.75, 0, kUnbounded}, keyChroma, fixedChroma(4), fixedChroma(8), 0, 0,
      {kLightMain, {30, 100, 80, 10}, {60, 0, 95, 15}, kLightMain, kFixed, kLightSurfaces},
@@ -960,33 +969,53 @@ Palette paletteOf(Role r)
     return dynamicRoles()[at(r)].palette;
 }
 
-// Colours of the tones, each (palette, tone) pair solved once.
+// Solving a tone is the costly step, and one theme rebuild makes the same schemes twice, a
+// slider drag the same palettes again and again: solved tones are remembered.
+class ToneCache {
+public:
+    QRgb tone(const TonalPalette& p, double tone)
+    {
+        const Key key{p.hue(), p.chroma(), tone};
+        {
+            const std::lock_guard lock(mutex_);
+            if (const auto it = solved_.find(key); it != solved_.end())
+                return it->second;
+        }
+        const QRgb argb = p.tone(tone);
+        const std::lock_guard lock(mutex_);
+        if (solved_.size() >= kCapacity)
+            solved_.clear();
+        solved_.emplace(key, argb);
+        return argb;
+    }
+
+private:
+    struct Key {
+        double hue, chroma, tone;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const
+        {
+            const std::hash<double> h;
+            return h(k.hue) ^ (h(k.chroma) * 31u) ^ (h(k.tone) * 131u);
+        }
+    };
+    static constexpr std::size_t kCapacity = 8192;
+    std::mutex mutex_;
+    std::unordered_map<Key, QRgb, Hash> solved_;
+};
+
+QRgb solvedTone(const TonalPalette& p, double tone)
+{
+    static ToneCache cache;
+    return cache.tone(p, tone);
+}
+
 void paint(ColorScheme& roles, const Palettes& palettes, const std::array<double, kRoleCount>& tones)
 {
-    struct Solved {
-        Palette palette;
-        double tone;
-        QRgb argb;
-    };
-    std::array<Solved, kRoleCount> solved{};
-    int count = 0;
-    for (int i = 0; i < kRoleCount; ++i) {
-        const Palette p = paletteOf(Role(i));
-        const double tone = tones[i];
-        QRgb argb = 0;
-        bool found = false;
-        for (int j = 0; j < count && !found; ++j) {
-            if (solved[j].palette == p && solved[j].tone == tone) {
-                argb = solved[j].argb;
-                found = true;
-            }
-        }
-        if (!found) {
-            argb = palettes[p].tone(tone);
-            solved[count++] = {p, tone, argb};
-        }
-        roles.setColor(Role(i), argb);
-    }
+    for (int i = 0; i < kRoleCount; ++i)
+        roles.setColor(Role(i), solvedTone(palettes[paletteOf(Role(i))], tones[i]));
 }
 
 // The fixed roles as the unseeded roles make them: tones of the more colourful of the main
@@ -1100,7 +1129,7 @@ void applySeededGeneration(ColorScheme& roles, const ColorSet& used, const Schem
         setFixedTones(fixedTones, kHigherContrastFixed);
         for (const FixedRoleSet& r : kFixedSets) {
             for (Role role : {r.fixed, r.fixedDim, r.onFixed, r.onFixedVariant})
-                roles.setColor(role, palettes[paletteOf(role)].tone(fixedTones[at(role)]));
+                roles.setColor(role, solvedTone(palettes[paletteOf(role)], fixedTones[at(role)]));
         }
         break;
     }
@@ -1112,7 +1141,7 @@ void applySeededGeneration(ColorScheme& roles, const ColorSet& used, const Schem
             const double container = colour::lstarFromArgb(roles.color(r.container));
             const double tone = expressiveOnContainerTone(on, container);
             if (std::abs(tone - on) > 0.5)
-                roles.setColor(r.onContainer, palettes[paletteOf(r.onContainer)].tone(tone));
+                roles.setColor(r.onContainer, solvedTone(palettes[paletteOf(r.onContainer)], tone));
         }
     }
 }

@@ -388,8 +388,14 @@ private slots:
         QVERIFY(!s->segmentFor(0)->isChecked());
         QTest::mouseClick(s->segmentFor(1), Qt::LeftButton);
         QVERIFY(s->segmentFor(1)->isChecked());
-        // The keyboard reaches a segment and chooses it.
+        // The arrow keys walk the row, skipping disabled segments; Space chooses.
         s->segmentFor(2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->segmentFor(2), Qt::Key_Left);
+        QVERIFY(s->segmentFor(1)->hasFocus());
+        QTest::keyClick(s->segmentFor(1), Qt::Key_Left);
+        QVERIFY(s->segmentFor(1)->hasFocus());  // "Day" is disabled
+        QTest::keyClick(s->segmentFor(1), Qt::Key_Right);
+        QVERIFY(s->segmentFor(2)->hasFocus());
         QTest::keyClick(s->segmentFor(2), Qt::Key_Space);
         QCOMPARE(s->selected(), 2);
         QCOMPARE(changes.count(), 2);
@@ -455,9 +461,13 @@ private slots:
         QCOMPARE(fab->text(), QStringLiteral("Extended"));
         // Sizes of the one-icon buttons come from the theme.
         const FabTheme& t = themeOf().fab;
-        QCOMPARE(FloatingActionButton(QString(), FloatingActionButton::Size::small).sizeHint().height(),
-                 int(std::max(48.0, t.smallSize + 8)));
-        QCOMPARE(FloatingActionButton(QString(), FloatingActionButton::Size::large).sizeHint().height(), int(t.largeSize + 8));
+        for (auto [size, edge] : {std::pair{FloatingActionButton::Size::small, t.smallSize},
+                                  {FloatingActionButton::Size::regular, t.size},
+                                  {FloatingActionButton::Size::large, t.largeSize}}) {
+            FloatingActionButton one(QStringLiteral("add"), size);
+            one.resize(one.sizeHint());
+            QCOMPARE(one.containerRect().size(), QSizeF(edge, edge));
+        }
     }
 
     void chipDeleteLongPressAndDragMarker()
@@ -499,6 +509,9 @@ private slots:
         chip->setDeletable(true);
         w.show();
         QVERIFY(s->segment(0)->geometry().left() > s->segment(1)->geometry().left());
+        s->segment(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->segment(0), Qt::Key_Left);  // leftwards is onwards right to left
+        QVERIFY(s->segment(1)->hasFocus());
         QVERIFY(chip->deleteRect().center().x() < chip->width() / 2.0);
     }
 

@@ -217,6 +217,34 @@ private slots:
         QVERIFY(std::abs(popup->geometry().center().x() - centre.x()) <= 1);
     }
 
+    // The pointer reaching a widget through the window, a disabled one included (disabled
+    // icon buttons explain themselves too).
+    void thePointerShowsItOnEnabledAndDisabledWidgets_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("disabled") << false;
+    }
+    void thePointerShowsItOnEnabledAndDisabledWidgets()
+    {
+        QFETCH(bool, enabled);
+        QWidget window;
+        window.resize(300, 200);
+        auto* target = box(&window, 80, 40);
+        target->move(100, 60);
+        target->setEnabled(enabled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Tooltip* tip = Tooltip::attach(target, QStringLiteral("Standard (disabled)"));
+        tip->setWaitMs(0);
+        QTest::mouseMove(&window, QPoint(10, 10));
+        QVERIFY(!tip->isShowing());
+        QTest::mouseMove(&window, QPoint(130, 80));
+        QTRY_VERIFY(tip->isShowing());
+        QTest::mouseMove(&window, QPoint(10, 10));
+        QTRY_VERIFY_WITH_TIMEOUT(!tip->isShowing(), ThemeHost::current()->tooltip.showMs + 2000);
+    }
+
     void leavingHidesAfterTheShowTimeAndAPressAtOnce()
     {
         QWidget window;

@@ -4,15 +4,23 @@
 #include "seeded_roles.h"
 
 #include <material/components/checkbox.h>
+#include <material/components/progress_indicator.h>
+#include <material/components/range_slider.h>
+#include <material/components/slider.h>
 #include <material/components/radio.h>
 #include <material/components/switch.h>
 #include <material/drag_marker.h>
 #include <material/material_icons.h>
+#include <material/material_style.h>
+#include <material/state_layer.h>
 #include <material/theme_host.h>
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QSignalSpy>
+
+#include <memory>
 
 using namespace material;
 
@@ -322,6 +330,259 @@ private slots:
         const QPointF ring = dot + QPointF(t.radio.size / 2 - 1, 0);
         const QColor ringColour = over(t.radio.unselected, surface);
         QVERIFY2(near(pixel(offRadio, ring), ringColour, 40), qPrintable(describe(pixel(offRadio, ring), ringColour)));
+    }
+
+    void slidersAndProgressAreValuesToScreenReaders()
+    {
+        applyTheme(true);
+        Window w;
+        auto* slider = new Slider;
+        slider->setRange(0, 30);
+        slider->setDivisions(31);
+        auto* range = new RangeSlider;
+        range->setRange(0, 30);
+        range->setValues(5, 12);
+        auto* circular = new CircularProgressIndicator;
+        auto* linear = new LinearProgressIndicator;
+        linear->setValue(0.75);
+        for (QWidget* c : {static_cast<QWidget*>(slider), static_cast<QWidget*>(range), static_cast<QWidget*>(circular),
+                           static_cast<QWidget*>(linear)})
+            w.row->addWidget(c);
+        w.show();
+        QCOMPARE(accessible(slider)->role(), QAccessible::Slider);
+        QCOMPARE(accessible(range)->role(), QAccessible::Slider);
+        QCOMPARE(accessible(circular)->role(), QAccessible::ProgressBar);
+        QCOMPARE(accessible(linear)->role(), QAccessible::ProgressBar);
+        for (QWidget* c : {static_cast<QWidget*>(slider), static_cast<QWidget*>(range), static_cast<QWidget*>(circular)})
+            QVERIFY(!accessible(c)->text(QAccessible::Name).isEmpty());
+
+        QAccessibleValueInterface* value = accessible(slider)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->maximumValue().toDouble(), 30.0);
+        QCOMPARE(value->minimumStepSize().toDouble(), 30.0 / 31);
+        value->setCurrentValue(15.2);  // snapped to a division, as a drag would be
+        QCOMPARE(slider->value(), 30.0 / 31 * 16);
+        QCOMPARE(accessible(range)->valueInterface()->currentValue().toDouble(), 5.0);
+        range->setActiveThumb(RangeSlider::Thumb::end);
+        QCOMPARE(accessible(range)->valueInterface()->currentValue().toDouble(), 12.0);
+
+        QVERIFY(accessible(circular)->state().busy);
+        QVERIFY(!accessible(circular)->valueInterface()->currentValue().isValid());
+        QVERIFY(!accessible(linear)->state().busy);
+        QCOMPARE(accessible(linear)->valueInterface()->currentValue().toDouble(), 0.75);
+    }
+
+    void sliderLooks_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::addColumn<bool>("enabled");
+        for (bool m3 : {true, false})
+            for (bool enabled : {true, false})
+                QTest::addRow("%s-%s", m3 ? "m3" : "m2", enabled ? "enabled" : "disabled") << m3 << enabled;
+    }
+    void sliderLooks()
+    {
+        // Left of the thumb the active track, right of it the inactive one.
+        QFETCH(bool, m3);
+        QFETCH(bool, enabled);
+        applyTheme(m3);
+        const Theme t = themeOf(m3);
+        const QColor surface = t.color(Role::surface);
+        Window w;
+        auto* slider = new Slider;
+        slider->setValue(0.5);
+        slider->setEnabled(enabled);
+        w.row->addWidget(slider);
+        w.show();
+        const double cy = slider->height() / 2.0;
+        const double x0 = 24, x1 = slider->width() - 24.0;
+        const QColor active = pixel(slider, QPointF(x0 + (x1 - x0) * 0.2, cy));
+        const QColor inactive = pixel(slider, QPointF(x0 + (x1 - x0) * 0.8, cy));
+        const QColor onSurface = t.color(Role::onSurface);
+        const QColor expectActive = enabled ? t.slider.activeTrack : over(t.slider.disabled, surface);
+        const QColor expectInactive = over(enabled ? t.slider.inactiveTrack : StateLayer::withOpacity(onSurface, 0.12), surface);
+        QVERIFY2(near(active, expectActive), qPrintable(describe(active, expectActive)));
+        QVERIFY2(near(inactive, expectInactive), qPrintable(describe(inactive, expectInactive)));
+        // The thumb is opaque even when disabled.
+        const QColor thumb = pixel(slider, QPointF((x0 + x1) / 2, cy));
+        const QColor expectThumb = enabled ? t.slider.thumb : over(t.slider.disabled, surface);
+        QVERIFY2(near(thumb, expectThumb), qPrintable(describe(thumb, expectThumb)));
+    }
+
+    void bubbleVisibilityFollowsTheTheme_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("discrete");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("only discrete, discrete") << int(ShowValueIndicator::onlyForDiscrete) << true << true;
+        QTest::newRow("only discrete, continuous") << int(ShowValueIndicator::onlyForDiscrete) << false << false;
+        QTest::newRow("only continuous, discrete") << int(ShowValueIndicator::onlyForContinuous) << true << false;
+        QTest::newRow("only continuous, continuous") << int(ShowValueIndicator::onlyForContinuous) << false << true;
+        QTest::newRow("always, continuous") << int(ShowValueIndicator::always) << false << true;
+        QTest::newRow("never, discrete") << int(ShowValueIndicator::never) << true << false;
+    }
+    void bubbleVisibilityFollowsTheTheme()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, discrete);
+        QFETCH(bool, shown);
+        Theme t = themeOf(true);
+        t.slider.showValueIndicator = ShowValueIndicator(rule);
+        ThemeHost::instance().apply(t);
+        Window w;
+        auto* slider = new Slider;
+        auto* range = new RangeSlider;
+        for (auto* s : {static_cast<QWidget*>(slider), static_cast<QWidget*>(range)})
+            w.row->addWidget(s);
+        slider->setDivisions(discrete ? 4 : 0);
+        range->setDivisions(discrete ? 4 : 0);
+        slider->setLabel(QStringLiteral("v"));
+        range->setLabels(QStringLiteral("a"), QStringLiteral("b"));
+        w.show();
+        QTest::mousePress(slider, Qt::LeftButton, {}, slider->rect().center());
+        QCOMPARE(slider->visibleLabels().size(), shown ? 1 : 0);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, slider->rect().center());
+        QTest::mousePress(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QCOMPARE(range->visibleLabels().size(), shown ? 2 : 0);
+        QTest::mouseRelease(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QVERIFY(slider->visibleLabels().isEmpty() && range->visibleLabels().isEmpty());
+        applyTheme(true);
+    }
+
+    void sliderMirrorsInRightToLeft()
+    {
+        applyTheme(true);
+        Window w;
+        w.root.setLayoutDirection(Qt::RightToLeft);
+        auto* slider = new Slider;
+        slider->setRange(0, 10);
+        slider->setDivisions(10);
+        slider->setValue(5);
+        w.row->addWidget(slider);
+        w.show();
+        QTest::keyClick(slider, Qt::Key_Right);  // towards the start, which is on the right
+        QCOMPARE(slider->value(), 4.0);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(slider->value(), 6.0);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+        QCOMPARE(slider->value(), 10.0);  // the left end is the maximum
+    }
+
+    void densityShrinksTheTapTarget()
+    {
+        Theme t = themeOf(true);
+        Switch sw;
+        Checkbox box;
+        Slider slider;
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint(), QSize(60, 48));
+        QCOMPARE(box.sizeHint(), QSize(48, 48));
+        QCOMPARE(slider.sizeHint().height(), 48);
+        t.density = VisualDensity::compact();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint().height(), 40);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));
+        QCOMPARE(slider.sizeHint().height(), 40);
+        t.tapTargetSize = TapTargetSize::shrinkWrap;
+        t.density = VisualDensity::standard();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));  // the reaction circle, never smaller
+        applyTheme(true);
+    }
+
+    void heldSliderBubbleSettles()
+    {
+        // The bubble overlaps the slider: repainting one must not keep repainting the other.
+        applyTheme(true);
+        Window w;
+        auto* slider = new Slider;
+        slider->setRange(0, 10);
+        slider->setDivisions(10);
+        slider->setLabel(QStringLiteral("5"));
+        w.row->addWidget(slider);
+        w.show();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++paints;
+                return false;
+            }
+        } counter;
+        slider->installEventFilter(&counter);
+        QTest::mousePress(slider, Qt::LeftButton, {}, slider->rect().center());
+        QCOMPARE(slider->visibleLabels(), QStringList{"5"});
+        QTest::qWait(100);
+        const int settled = counter.paints;
+        QTest::qWait(200);
+        QCOMPARE(counter.paints, settled);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, slider->rect().center());
+        QVERIFY(slider->visibleLabels().isEmpty());
+    }
+
+    void progressIndicatorsPaintFromTheProgressStyle_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::addColumn<bool>("rtl");
+        QTest::newRow("m3") << true << false;
+        QTest::newRow("m2") << false << false;
+        QTest::newRow("m3 right to left") << true << true;
+    }
+    void progressIndicatorsPaintFromTheProgressStyle()
+    {
+        QFETCH(bool, m3);
+        QFETCH(bool, rtl);
+        applyTheme(m3);
+        const Theme t = themeOf(m3);
+        const ProgressIndicatorTheme& p = t.progressIndicator;
+        QCOMPARE(p.colour, t.color(Role::primary));
+        QCOMPARE(p.linearHeight, 4.0);
+        QCOMPARE(p.circularTrack.alpha(), 0);
+        Window w;
+        if (rtl)
+            w.root.setLayoutDirection(Qt::RightToLeft);
+        auto* linear = new LinearProgressIndicator;
+        linear->setValue(0.5);
+        linear->setFixedWidth(200);
+        auto* stock = new QProgressBar;
+        stock->setStyle(new MaterialStyle);
+        stock->setTextVisible(false);
+        stock->setRange(0, 100);
+        stock->setValue(50);
+        stock->setFixedWidth(200);
+        w.row->addWidget(linear);
+        w.row->addWidget(stock);
+        w.show();
+        const QColor track = over(p.linearTrack, t.color(Role::surface));
+        for (QWidget* bar : {static_cast<QWidget*>(linear), static_cast<QWidget*>(stock)}) {
+            const double cy = bar->height() / 2.0;
+            const QPointF done(rtl ? 150 : 50, cy), left(rtl ? 50 : 150, cy);
+            QVERIFY2(near(pixel(bar, done), p.colour), qPrintable(describe(pixel(bar, done), p.colour)));
+            QVERIFY2(near(pixel(bar, left), track), qPrintable(describe(pixel(bar, left), track)));
+        }
+        delete stock->style();
+    }
+
+    void stockProgressBarsFollowADerivedProgressStyle()
+    {
+        Theme t = themeOf(true);
+        t.progressIndicator.colour = t.color(Role::tertiary);
+        t.progressIndicator.linearHeight = 8;
+        ThemeHost::instance().apply(t);
+        Window w;
+        auto style = std::make_unique<MaterialStyle>();
+        auto* stock = new QProgressBar;
+        stock->setStyle(style.get());
+        stock->setTextVisible(false);
+        stock->setValue(50);
+        stock->setFixedWidth(200);
+        w.row->addWidget(stock);
+        w.show();
+        const double cy = stock->height() / 2.0;
+        QVERIFY(near(pixel(stock, QPointF(50, cy + 3)), t.color(Role::tertiary)));  // 8 px thick now
+        applyTheme(true);
     }
 
     void restyleKeepsTheState()

@@ -667,8 +667,8 @@ struct BadgeTheme {
     double smallSize = 6;           // used for the diameter of a badge without a label
     double largeSize = 16;          // used for the height of a badge with a label
     double paddingHorizontal = 4;   // used for the space at both ends of the label
-    double offsetX = 0;             // used for the badge's reach past the icon's end edge (from its centre line)
-    double offsetY = -4;            // used for the badge's reach above the icon's top edge
+    double offsetX = 0;             // used for where a labelled badge starts, from the icon's centre line towards its end
+    double offsetY = -4;            // used for where a labelled badge's top stands, from the icon's top (negative: above)
     TextStyle textStyle;            // used for the count label
 };
 

@@ -113,8 +113,8 @@ QRectF Badge::iconRect() const
 {
     const BadgeTheme s = resolvedStyle();
     const double top = std::max(0.0, -s.offsetY);
-    const double x = layoutDirection() == Qt::RightToLeft ? width() - m_iconSize - 0.0 : 0.0;
-    return QRectF(layoutDirection() == Qt::RightToLeft ? x : 0, top, m_iconSize, m_iconSize);
+    const double x = layoutDirection() == Qt::RightToLeft ? width() - m_iconSize : 0.0;
+    return QRectF(x, top, m_iconSize, m_iconSize);
 }
 
 QSize Badge::sizeHint() const

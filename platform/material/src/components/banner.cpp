@@ -62,7 +62,7 @@ QAbstractButton* MaterialBanner::addAction(const QString& label, std::function<v
     return b;
 }
 
-void MaterialBanner::setStyleOverride(std::optional<BannerTheme> style)
+void MaterialBanner::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -70,7 +70,8 @@ void MaterialBanner::setStyleOverride(std::optional<BannerTheme> style)
 
 BannerTheme MaterialBanner::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->banner;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->banner;
 }
 
 int MaterialBanner::shadowMargin() const

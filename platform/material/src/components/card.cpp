@@ -1,6 +1,7 @@
 #include "material/components/card.h"
 
 #include "component_support.h"
+#include "surface_shadow.h"
 
 #include "material/elevation_painter.h"
 #include "material/theme_scope.h"
@@ -25,7 +26,14 @@ QAccessibleInterface* accessibleCard(const QString& className, QObject* object)
 Card::Card(QWidget* parent) : QWidget(parent)
 {
     detail::installAccessibleFactoryOnce(accessibleCard);
-    ThemeSubscriber::attach(this, [this] { applyMargins(); });
+    m_shadow = new detail::ShadowCaster(this, [this] {
+        const CardTheme s = resolvedStyle();
+        return detail::ShadowCaster::Shape{shapeRect(), s.radius, s.elevation, s.shadow};
+    });
+    ThemeSubscriber::attach(this, [this] {
+        applyMargins();
+        m_shadow->refresh();
+    });
     applyMargins();
 }
 
@@ -34,6 +42,7 @@ void Card::setStyleOverride(StyleOverride style)
     m_style = std::move(style);
     applyMargins();
     update();
+    m_shadow->refresh();
 }
 
 CardTheme Card::resolvedStyle() const
@@ -74,8 +83,8 @@ void Card::paintEvent(QPaintEvent*)
     c.elevation = s.elevation;
     c.surface = s.colour;
     // Material 2 never tints, even with a tint given.
-    c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
-    c.shadow = s.shadow;
+    c.tint = detail::visibleTint(theme->useMaterial3 ? s.surfaceTint : QColor());
+    c.shadow = m_shadow->castsOnParent() ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
 }

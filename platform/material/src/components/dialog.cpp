@@ -64,7 +64,7 @@ bool Dialog::isOpen() const
     return host && host->isOpen(this);
 }
 
-void Dialog::setStyleOverride(std::optional<DialogTheme> style)
+void Dialog::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -72,7 +72,8 @@ void Dialog::setStyleOverride(std::optional<DialogTheme> style)
 
 DialogTheme Dialog::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->dialog;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->dialog;
 }
 
 int Dialog::shadowMargin() const

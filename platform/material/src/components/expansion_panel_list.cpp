@@ -86,7 +86,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return control()->expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand");
+            return control()->expanded ? ExpansionPanelList::tr("Collapse") : ExpansionPanelList::tr("Expand");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -426,7 +426,7 @@ void ExpansionPanelList::paintEvent(QPaintEvent*)
         c.radius = s.radius;
         c.elevation = s.elevation;
         c.surface = s.background;
-        c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
+        c.tint = detail::visibleTint(theme->useMaterial3 ? s.surfaceTint : QColor());
         c.shadow = s.shadow;
         c.generation = ThemeScope::generationFor(this);
         ElevationPainter::paint(&p, c);

@@ -54,7 +54,6 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFixedSize(24, 24);
     }
-    QSize sizeHint() const override { return {24, 24}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -213,6 +212,13 @@ void ExpansionTile::applyHeaderStyle()
 {
     const ExpansionTileTheme e = resolvedStyle();
     const double t = m_t;
+    const EdgeInsets& cp = e.childrenPadding;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_bodyLayout->setContentsMargins(qRound(rtl ? cp.end : cp.start), qRound(cp.top), qRound(rtl ? cp.start : cp.end),
+                                     qRound(cp.bottom));
+    const int icon = qRound(e.iconSize);
+    if (m_arrow->width() != icon)
+        m_arrow->setFixedSize(icon, icon);
     m_header->setStyleOverride([e, t](const Theme& theme) {
         ListTileTheme s = theme.listTile;
         s.text = mix(e.collapsedText, e.text, t);

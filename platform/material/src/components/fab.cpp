@@ -110,6 +110,12 @@ double FloatingActionButton::edge(const FabTheme& t) const
     return t.size;
 }
 
+double FloatingActionButton::margin(const FabTheme& t) const
+{
+    // Room for most of the resting shadow (its faint outer rim may be cut) and the focus ring.
+    return std::max(detail::ringRoom, std::ceil(0.7 * ElevationPainter::shadowExtent(t.elevation)));
+}
+
 double FloatingActionButton::extendedWidth(const FabTheme& t) const
 {
     return kExtendedPadding + t.iconSize + kLabelGap + detail::textWidth(t.label, text()) + kExtendedPadding + 4;
@@ -124,8 +130,7 @@ QSize FloatingActionButton::sizeHint() const
     if (!text().isEmpty())
         w = h + (std::max(h, extendedWidth(t)) - h) * m_extension;
     const double tap = detail::tapTarget(*theme);
-    return QSize(int(std::ceil(std::max(w + 2 * detail::ringRoom, tap))),
-                 int(std::ceil(std::max(h + 2 * detail::ringRoom, tap))));
+    return QSize(int(std::ceil(std::max(w + 2 * margin(t), tap))), int(std::ceil(std::max(h + 2 * margin(t), tap))));
 }
 
 QSize FloatingActionButton::minimumSizeHint() const { return sizeHint(); }
@@ -188,7 +193,7 @@ void FloatingActionButton::paintEvent(QPaintEvent*)
         QColor labelColour = content;
         labelColour.setAlphaF(float(labelColour.alphaF() * m_extension));
         detail::paintText(&p, detail::mirrored(label, box, rtl), text(), t.label, labelColour,
-                          Qt::AlignLeading | Qt::AlignVCenter);
+                          (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     p.restore();
     if (s.focused && !s.disabled)

@@ -253,7 +253,7 @@ QFont ListTile::subtitleFont(const ListTileTheme& s) const
 QSizeF ListTile::slotSize(const Slot& slot, const ListTileTheme& s) const
 {
     if (slot.widget)
-        return slot.widget->sizeHint();
+        return slot.widget->sizeHint().expandedTo(slot.widget->minimumSize());
     if (!slot.icon.isEmpty())
         return {kIconSize, kIconSize};
     if (!slot.text.isEmpty()) {
@@ -315,12 +315,25 @@ ListTile::Metrics ListTile::layoutFor(double width) const
     const double innerTop = pad.top;
     const double innerH = h - pad.top - pad.bottom;
     m.text = QRectF(x, innerTop + (innerH - content) / 2, textW, content);
+    // Where the leading and trailing parts stand against the title.
+    const bool threeLine = subLines > 1;
+    auto slotTop = [&](double height) {
+        const double centred = innerTop + (innerH - height) / 2;
+        const double top = innerTop + s.minVerticalPadding;
+        switch (s.titleAlignment) {
+        case ListTileTitleAlignment::threeLine: return threeLine ? top : centred;
+        case ListTileTitleAlignment::titleHeight:
+            return innerH > 72 ? top : centred;
+        case ListTileTitleAlignment::top: return top;
+        case ListTileTitleAlignment::bottom: return innerTop + innerH - s.minVerticalPadding - height;
+        case ListTileTitleAlignment::center: break;
+        }
+        return centred;
+    };
     if (!lead.isEmpty())
-        m.leading = QRectF(pad.start + (leadW - lead.width()) / 2, innerTop + (innerH - lead.height()) / 2,
-                           lead.width(), lead.height());
+        m.leading = QRectF(pad.start + (leadW - lead.width()) / 2, slotTop(lead.height()), lead.width(), lead.height());
     if (!trail.isEmpty())
-        m.trailing = QRectF(width - pad.end - trail.width(), innerTop + (innerH - trail.height()) / 2, trail.width(),
-                            trail.height());
+        m.trailing = QRectF(width - pad.end - trail.width(), slotTop(trail.height()), trail.width(), trail.height());
     return m;
 }
 
@@ -345,8 +358,9 @@ QSize ListTile::sizeHint() const
 
 QSize ListTile::minimumSizeHint() const
 {
-    const QSize hint = sizeHint();
-    return QSize(std::min(hint.width(), 120), int(layoutFor(std::min(hint.width(), 120)).height));
+    // The height follows the width (heightForWidth); the minimum is the one-line tile.
+    const auto theme = detail::themeOf(this);
+    return QSize(std::min(sizeHint().width(), 120), int(std::ceil(baseHeight(*theme, false))));
 }
 
 int ListTile::heightForWidth(int width) const { return int(layoutFor(width).height); }

@@ -4,13 +4,11 @@
 #include "material/scheme_theme.h"
 #include "material/theme_scope.h"
 
-#include "material/material_icons.h"
-#include "material/material_style.h"
+#include "material/components/button.h"
+#include "material/components/icon_button.h"
 
 #include <QAccessibleWidget>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QWidget>
 
 namespace material::detail {
@@ -39,6 +37,9 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, int(role));
+    // An interface made earlier (when a child or the name was set) would keep the old role.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget); existing && existing->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 QList<QWidget*> tabFocusables(QWidget* root)
@@ -82,6 +83,12 @@ void makeInert(QWidget* widget)
     }
 }
 
+QLocale pickerLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
 QWidget* pageOf(QWidget* widget)
 {
     for (QWidget* w = widget; w; w = w->parentWidget())
@@ -92,36 +99,32 @@ QWidget* pageOf(QWidget* widget)
 
 QAbstractButton* makeTextAction(const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setProperty(MaterialStyle::kindProperty, QByteArray("text"));
+    auto* b = new Button(Button::Kind::text, text, parent);
     b->setAccessibleName(text);
-    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
 QAbstractButton* makeIconAction(const QString& icon, const QString& accessibleName, QWidget* parent)
 {
-    auto* b = new QToolButton(parent);
-    b->setIcon(MaterialIcons::icon(icon, themeOf(parent)->colors(Role::onSurfaceVariant)));
-    b->setIconSize(QSize(20, 20));
-    b->setAutoRaise(true);
+    auto* b = new IconButton(icon, IconButton::Variant::standard, parent);
     b->setAccessibleName(accessibleName);
     b->setToolTip(accessibleName);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setProperty("m3icon", icon);
     return b;
 }
 
 void setActionColour(QAbstractButton* action, const QColor& colour)
 {
-    if (!action)
-        return;
-    const QString icon = action->property("m3icon").toString();
-    if (!icon.isEmpty())
-        action->setIcon(MaterialIcons::icon(icon, colour));
-    QPalette pal = action->palette();
-    pal.setColor(QPalette::ButtonText, colour);
-    action->setPalette(pal);
+    // A derived copy of the button's own style with another content colour, made again at
+    // every restyle of the holder, so the rest follows the live theme.
+    if (auto* b = qobject_cast<Button*>(action)) {
+        ButtonTheme style = buttonThemeFor(*themeOf(b), b->kind());
+        style.content = colour;
+        b->setButtonTheme(style);
+    } else if (auto* i = qobject_cast<IconButton*>(action)) {
+        IconButtonTheme style = themeOf(i)->iconButton;
+        style.content = colour;
+        i->setIconButtonTheme(style);
+    }
 }
 
 } // namespace material::detail

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QLocale>
 
 #include <memory>
 
@@ -29,6 +30,10 @@ std::shared_ptr<const Theme> themeOf(const QWidget* widget);
 
 // Makes `widget` and its subtree an inert copy: no pointer input and no keyboard focus.
 void makeInert(QWidget* widget);
+
+// The locale pickers write dates and times in: the default one, or English where the default
+// is the bare "C" locale (which has no month or day names).
+QLocale pickerLocale();
 
 // The page `widget` lies on: the child of the nearest page stack above it, or null.
 QWidget* pageOf(QWidget* widget);

@@ -30,7 +30,11 @@ RangeSlider::RangeSlider(QWidget* parent) : QWidget(parent)
     setOwnsDrag(this);
     selection::installAccessibility();
     m_tracker = new InteractionTracker(this);
-    ThemeSubscriber::attach(this, [this] { refreshIndicator(); });
+    ThemeSubscriber::attach(this, [this] {
+        if (m_indicator)
+            m_indicator->update();
+        refreshIndicator();
+    });
 }
 
 RangeSlider::~RangeSlider()
@@ -317,11 +321,11 @@ void RangeSlider::focusInEvent(QFocusEvent* event)
 bool RangeSlider::focusNextPrevChild(bool next)
 {
     // Tab visits both thumbs before it leaves the slider.
-    if (hasFocus() && next && m_active == Thumb::start) {
+    if (next && m_active == Thumb::start) {
         setActiveThumb(Thumb::end);
         return true;
     }
-    if (hasFocus() && !next && m_active == Thumb::end) {
+    if (!next && m_active == Thumb::end) {
         setActiveThumb(Thumb::start);
         return true;
     }

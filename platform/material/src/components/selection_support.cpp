@@ -1,15 +1,12 @@
 #include "selection_support.h"
 
+#include "component_support.h"
 #include "material/components/checkbox.h"
 #include "material/components/progress_indicator.h"
 #include "material/components/radio.h"
 #include "material/components/range_slider.h"
 #include "material/components/slider.h"
 #include "material/components/switch.h"
-#include "material/theme_host.h"
-#include "material/theme_host.h"
-#include "material/theme_recipe.h"
-#include "material/theme_scope.h"
 
 #include <colour/colour_ops.h>
 
@@ -22,14 +19,7 @@ namespace material::selection {
 
 std::shared_ptr<const Theme> themeOf(const QWidget* widget)
 {
-    if (auto t = ThemeScope::themeFor(widget))
-        return t;
-    static const auto baseline = [] {
-        ThemeRecipe recipe;
-        recipe.colors = baselineColorRoles(Brightness::light);
-        return std::make_shared<const Theme>(buildTheme(recipe));
-    }();
-    return baseline;
+    return detail::componentTheme(widget);
 }
 
 double tapEdge(const Theme& theme, double visual, double densitySteps)

@@ -29,7 +29,11 @@ Slider::Slider(QWidget* parent) : QWidget(parent)
     setOwnsDrag(this);
     selection::installAccessibility();
     m_tracker = new InteractionTracker(this);
-    ThemeSubscriber::attach(this, [this] { refreshIndicator(); });
+    ThemeSubscriber::attach(this, [this] {
+        if (m_indicator)
+            m_indicator->update();
+        refreshIndicator();
+    });
 }
 
 Slider::~Slider()

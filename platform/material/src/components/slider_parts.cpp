@@ -77,16 +77,17 @@ void paintTrack(QPainter* p, const QRectF& track, double from, double to, bool r
     const QRectF full = track.adjusted(-r, 0, r, 0);
     QPainterPath all;
     all.addRoundedRect(full, r, r);
-    p->fillPath(all, look.inactive);
     const double x1 = xAt(track, from, rtl), x2 = xAt(track, to, rtl);
     QRectF active(std::min(x1, x2), track.top(), std::abs(x2 - x1), track.height());
     if (from <= 0)
         active = rtl ? active.adjusted(0, 0, r, 0) : active.adjusted(-r, 0, 0, 0);
-    if (active.width() > 0) {
-        QPainterPath a;
-        a.addRoundedRect(active, r, r);
-        p->fillPath(a.intersected(all), look.active);
-    }
+    // The two parts side by side, so see-through colours (the disabled look) do not stack.
+    QPainterPath a;
+    if (active.width() > 0)
+        a.addRect(active);
+    p->fillPath(all.subtracted(a), look.inactive);
+    if (active.width() > 0)
+        p->fillPath(all.intersected(a), look.active);
     if (divisions > 0 && track.width() / divisions >= 2 * r) {
         p->setPen(Qt::NoPen);
         const double tick = std::max(1.0, r / 2);
@@ -152,6 +153,10 @@ QRectF ValueIndicator::bubbleRect(const Bubble& b, const QFontMetricsF& fm, cons
 
 void ValueIndicator::showBubbles(const QList<Bubble>& bubbles)
 {
+    const bool same = bubbles.size() == m_bubbles.size()
+                      && std::equal(bubbles.begin(), bubbles.end(), m_bubbles.begin(), [](const Bubble& a, const Bubble& b) {
+                             return a.thumb == b.thumb && a.text == b.text;
+                         });
     m_bubbles = bubbles;
     if (!m_slider || bubbles.isEmpty() || !m_slider->isVisible()) {
         hide();
@@ -165,7 +170,11 @@ void ValueIndicator::showBubbles(const QList<Bubble>& bubbles)
     QRectF all;
     for (const Bubble& b : bubbles)
         all |= bubbleRect(b, fm, origin);
-    setGeometry(all.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const QRect box = all.toAlignedRect().adjusted(-1, -1, 1, 1);
+    // The slider repaints under the bubble; an unchanged bubble must not ask for another paint.
+    if (same && isVisible() && geometry() == box)
+        return;
+    setGeometry(box);
     raise();
     show();
     update();

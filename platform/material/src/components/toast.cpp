@@ -67,6 +67,7 @@ Toast::Toast(const QString& title, ToastKind kind, ToastLook look, bool blurBehi
 
     m_life = new QTimer(this);
     m_life->setSingleShot(true);
+    m_life->setTimerType(Qt::PreciseTimer);
     connect(m_life, &QTimer::timeout, this, [this] {
         m_tick->stop();
         emit closeRequested();
@@ -91,7 +92,7 @@ double Toast::remaining() const
     return std::clamp(double(m_life->remainingTime()) / lifetimeMs, 0.0, 1.0);
 }
 
-void Toast::setStyleOverride(std::optional<ToastTheme> style)
+void Toast::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -99,7 +100,8 @@ void Toast::setStyleOverride(std::optional<ToastTheme> style)
 
 ToastTheme Toast::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->toast;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->toast;
 }
 
 QColor Toast::kindColour() const

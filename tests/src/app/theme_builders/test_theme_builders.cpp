@@ -6,6 +6,7 @@
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
 #include "app/theme/theme_values_paddings.h"
+#include "src/app/theme/theme_test_util.h"
 
 #include <QHash>
 
@@ -358,6 +359,81 @@ private slots:
             m.put("surfacesUseBWDark", true);
         });
         QVERIFY(quilloThemeLight(seeded.c()).colors == quilloThemeLight(seededBW.c()).colors);
+        // ... and changes the dark one.
+        QVERIFY(!(quilloThemeDark(seeded.c()).colors == quilloThemeDark(seededBW.c()).colors));
+    }
+
+    // Seed settings as a settings file holds them: written into the box, loaded, built.
+    void seededSchemesFromTheBox()
+    {
+        using themetest::doublePayload;
+        using themetest::frame;
+        auto on = [](const char* key) { return frame(key, 3, QByteArray(1, '\1')); };
+        auto integer = [](const char* key, int v) { return frame(key, 1, doublePayload(v)); };
+        auto themesOf = [](const QByteArray& box) {
+            themetest::Store s;
+            s.writeFile(box);
+            s.controller->loadAll();
+            return buildThemes(*s.controller);
+        };
+        auto same = [](const ThemePair& a, const ThemePair& b) { return a.light.colors == b.light.colors && a.dark.colors == b.dark.colors; };
+        const QByteArray modifiers = on("higherContrastFixed") + on("useMonoSurfacesLight") + on("useMonoSurfacesDark")
+            + on("onMainsUseBWLight") + on("onMainsUseBWDark") + on("onSurfacesUseBWLight") + on("onSurfacesUseBWDark")
+            + on("surfacesUseBWLight") + on("surfacesUseBWDark");
+
+        // Without key colours the seed settings change nothing.
+        const ThemePair plain = themesOf({});
+        QVERIFY(same(plain, themesOf(integer("usedQuilloToneSetup", 13) + frame("dynamicContrastLevel", 2, doublePayload(0.8)) + modifiers)));
+        QVERIFY(same(plain, themesOf(integer("usedQuilloToneSetup", 5) + frame("dynamicContrastLevel", 2, doublePayload(-1)))));
+
+        // Key colours with the default preset: tonal spot, which the modifiers leave alone.
+        const ThemePair tonalSpot = themesOf(on("useKeyColors"));
+        QCOMPARE(tonalSpot.light.colors(Role::primary).rgba(), 0xFF65558Fu);
+        QVERIFY(!same(plain, tonalSpot));
+        QVERIFY(same(tonalSpot, themesOf(on("useKeyColors") + modifiers)));
+
+        // A dark-only modifier of a tone map: black dark surfaces, the light scheme as it was.
+        const QByteArray vividSurfaces = on("useKeyColors") + integer("usedQuilloToneSetup", 13) + integer("blendLevelDark", 0);
+        const ThemePair vivid = themesOf(vividSurfaces);
+        const ThemePair blackSurfaces = themesOf(vividSurfaces + on("surfacesUseBWDark"));
+        QVERIFY(vivid.light.colors == blackSurfaces.light.colors);
+        QVERIFY(vivid.dark.colors(Role::surface).rgba() != 0xFF000000u);
+        QCOMPARE(blackSurfaces.dark.colors(Role::surface).rgba(), 0xFF000000u);
+        QCOMPARE(blackSurfaces.dark.colors(Role::primary), vivid.dark.colors(Role::primary));
+
+        // Each keep option puts the set's own colour back into its role.
+        const struct {
+            const char* light;
+            const char* dark;
+            Role role;
+        } keeps[] = {
+            {"keepPrimary", "keepDarkPrimary", Role::primary},
+            {"keepPrimaryContainer", "keepDarkPrimaryContainer", Role::primaryContainer},
+            {"keepSecondary", "keepDarkSecondary", Role::secondary},
+            {"keepSecondaryContainer", "keepDarkSecondaryContainer", Role::secondaryContainer},
+            {"keepTertiary", "keepDarkTertiary", Role::tertiary},
+            {"keepTertiaryContainer", "keepDarkTertiaryContainer", Role::tertiaryContainer},
+            {"keepError", "keepDarkError", Role::error},
+            {"keepErrorContainer", "keepDarkErrorContainer", Role::errorContainer},
+        };
+        // All seven colours of the custom scheme, with error colours of its own; its dark set
+        // carries the light colours as seeds.
+        auto colour = [](const char* key, QRgb v) { return frame(key, 183, doublePayload(v)); };
+        const QByteArray allColours = integer("usedColors", 7) + integer("schemeIndex", 69)
+            + colour("customErrorLight", 0xFFB00020u) + colour("customErrorContainerLight", 0xFFFCD8DFu)
+            + colour("customErrorDark", 0xFFCF6679u) + colour("customErrorContainerDark", 0xFF7A1A2Bu);
+        const ThemePair own = themesOf(allColours);
+        const ThemePair seeded = themesOf(allColours + on("useKeyColors"));
+        for (const auto& k : keeps) {
+            const ThemePair kept = themesOf(allColours + on("useKeyColors") + on(k.light) + on(k.dark));
+            QVERIFY2(seeded.light.colors(k.role) != own.light.colors(k.role), k.light);
+            QVERIFY2(seeded.dark.colors(k.role) != own.dark.colors(k.role), k.dark);
+            QVERIFY2(kept.light.colors(k.role) == own.light.colors(k.role), k.light);
+            QVERIFY2(kept.dark.colors(k.role) == own.dark.colors(k.role), k.dark);
+            // The light option keeps the light colour only.
+            const ThemePair lightOnly = themesOf(allColours + on("useKeyColors") + on(k.light));
+            QVERIFY2(lightOnly.dark.colors(k.role) == seeded.dark.colors(k.role), k.light);
+        }
     }
 
     void extensionsAreHarmonisedTowardsTheSchemeTint()

@@ -14,6 +14,10 @@
 
 namespace material {
 
+namespace detail {
+class ShadowCaster;
+}
+
 class Card : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ protected:
 private:
     void applyMargins();
     StyleOverride m_style;
+    detail::ShadowCaster* m_shadow = nullptr;
 };
 
 } // namespace material

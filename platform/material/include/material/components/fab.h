@@ -52,6 +52,7 @@ protected:
 private:
     double edge(const FabTheme& t) const;
     double extendedWidth(const FabTheme& t) const;
+    double margin(const FabTheme& t) const;
 
     Size m_size;
     QString m_iconName;

@@ -13,6 +13,10 @@
 
 namespace material {
 
+namespace detail {
+class ShadowCaster;
+}
+
 class MaterialPanel : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +41,7 @@ private:
     Type m_type;
     double m_elevation;
     StyleOverride m_style;
+    detail::ShadowCaster* m_shadow = nullptr;
 };
 
 } // namespace material
