@@ -489,6 +489,8 @@ private slots:
         QVERIFY(scaffold.overlay()->isVisible());
         QCOMPARE(drawer->geometry(), QRect(0, 0, 360, 500));
         QCOMPARE(QApplication::focusWidget(), drawer->destinationWidget(0));  // focus moves into the drawer
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // and stays there while it is open
         QTest::mouseClick(scaffold.overlay(), Qt::LeftButton, {}, QPoint(600, 250));
         QVERIFY(!scaffold.isOpen());
         QVERIFY(!scaffold.overlay()->isVisible());
