@@ -388,8 +388,14 @@ private slots:
         QVERIFY(!s->segmentFor(0)->isChecked());
         QTest::mouseClick(s->segmentFor(1), Qt::LeftButton);
         QVERIFY(s->segmentFor(1)->isChecked());
-        // The keyboard reaches a segment and chooses it.
+        // The arrow keys walk the row, skipping disabled segments; Space chooses.
         s->segmentFor(2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->segmentFor(2), Qt::Key_Left);
+        QVERIFY(s->segmentFor(1)->hasFocus());
+        QTest::keyClick(s->segmentFor(1), Qt::Key_Left);
+        QVERIFY(s->segmentFor(1)->hasFocus());  // "Day" is disabled
+        QTest::keyClick(s->segmentFor(1), Qt::Key_Right);
+        QVERIFY(s->segmentFor(2)->hasFocus());
         QTest::keyClick(s->segmentFor(2), Qt::Key_Space);
         QCOMPARE(s->selected(), 2);
         QCOMPARE(changes.count(), 2);
@@ -503,6 +509,9 @@ private slots:
         chip->setDeletable(true);
         w.show();
         QVERIFY(s->segment(0)->geometry().left() > s->segment(1)->geometry().left());
+        s->segment(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s->segment(0), Qt::Key_Left);  // leftwards is onwards right to left
+        QVERIFY(s->segment(1)->hasFocus());
         QVERIFY(chip->deleteRect().center().x() < chip->width() / 2.0);
     }
 

@@ -11,6 +11,7 @@
 #include <material/components/navigation_drawer.h>
 #include <material/components/navigation_rail.h>
 #include <material/components/tab_bar.h>
+#include <material/components/tooltip.h>
 #include <material/drag_marker.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
@@ -206,7 +207,12 @@ private slots:
         bar.addActionWidget(search);
         bar.resize(400, int(bar.toolbarHeight()));
         const QImage img = bar.grab().toImage();
-        QCOMPARE(img.pixelColor(200, 5), theme->appBar.background);
+        QCOMPARE(img.pixelColor(200, 5).rgb(), bar.currentBackground().rgb());
+        // A raised Material 2 bar lightens in the dark; otherwise the colour is the theme's own.
+        if (!m3 && dark)
+            QVERIFY(bar.currentBackground().lightness() > theme->appBar.background.lightness());
+        else
+            QCOMPARE(bar.currentBackground(), theme->appBar.background);
         QCOMPARE(menu->contentColour(), theme->appBar.icon);
         QCOMPARE(search->contentColour(), theme->appBar.actionsIcon);
         QVERIFY(search->geometry().right() > menu->geometry().right());
@@ -270,8 +276,9 @@ private slots:
         QCOMPARE(bar.indicatorRect(), bar.restingIndicatorRect(2));
         bar.setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(bar.tabRect(0).left(), 200);  // the first tab at the right
-        applyTheme(true);
+        applyTheme(true);  // restyled in place: the selection stays
         QCOMPARE(bar.tabHeight(), 64);
+        QCOMPARE(bar.currentIndex(), 2);
     }
 
     void elasticIndicatorStretchesOnTheWay()
@@ -422,8 +429,11 @@ private slots:
         rail.addDestination(kLogout);
         QCOMPARE(rail.sizeHint().width(), m3 ? 80 : 72);
         QCOMPARE(rail.collapsedWidth(), ThemeHost::current()->navigationRail.minWidth);
+        rail.setLabelType(NavigationRailLabelType::none);
+        QCOMPARE(Tooltip::of(rail.destinationWidget(0))->text(), QStringLiteral("Chat"));  // no label shown
         rail.setMinExtendedWidth(150);
         rail.setExtended(true);
+        QVERIFY(Tooltip::of(rail.destinationWidget(0))->text().isEmpty());  // the label is beside it
         QVERIFY(rail.sizeHint().width() >= 150);
         QCOMPARE(rail.extension(), 1.0);
         rail.setMinExtendedWidth(std::nullopt);  // the theme's extended minimum
@@ -482,7 +492,9 @@ private slots:
         QVERIFY(scaffold.isOpen());
         QVERIFY(scaffold.overlay()->isVisible());
         QCOMPARE(drawer->geometry(), QRect(0, 0, 360, 500));
-        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // focus moves into the drawer
+        QCOMPARE(QApplication::focusWidget(), drawer->destinationWidget(0));  // focus moves into the drawer
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // and stays there while it is open
         QTest::mouseClick(scaffold.overlay(), Qt::LeftButton, {}, QPoint(600, 250));
         QVERIFY(!scaffold.isOpen());
         QVERIFY(!scaffold.overlay()->isVisible());
@@ -506,6 +518,23 @@ private slots:
         QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(10 - 250, 100));
         QVERIFY(scaffold.isOpen());
         QCOMPARE(drawer->geometry(), QRect(800 - 360, 0, 360, 500));
+    }
+
+    void modalDrawerCastsItsShadowOnTheScrim()
+    {
+        applyTheme(false);  // the Material 2 drawer is raised with a shadow
+        QWidget host;
+        host.resize(600, 300);
+        auto* drawer = new Drawer;
+        DrawerScaffold scaffold(&host, drawer);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        scaffold.open();
+        const QImage img = scaffold.overlay()->grab().toImage();
+        const int edge = drawer->geometry().right();
+        QVERIFY2(img.pixelColor(edge + 3, 150).lightness() < img.pixelColor(edge + 150, 150).lightness(),
+                 "no shadow beside the drawer");
+        QCOMPARE(img.pixelColor(edge - 20, 150).rgb(), drawer->surfaceColour().rgb());
     }
 
     void bottomAppBarHasTheThemeHeightAndIsAToolbar()

@@ -409,6 +409,88 @@ private slots:
         QVERIFY2(near(thumb, expectThumb), qPrintable(describe(thumb, expectThumb)));
     }
 
+    void bubbleVisibilityFollowsTheTheme_data()
+    {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<bool>("discrete");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("only discrete, discrete") << int(ShowValueIndicator::onlyForDiscrete) << true << true;
+        QTest::newRow("only discrete, continuous") << int(ShowValueIndicator::onlyForDiscrete) << false << false;
+        QTest::newRow("only continuous, discrete") << int(ShowValueIndicator::onlyForContinuous) << true << false;
+        QTest::newRow("only continuous, continuous") << int(ShowValueIndicator::onlyForContinuous) << false << true;
+        QTest::newRow("always, continuous") << int(ShowValueIndicator::always) << false << true;
+        QTest::newRow("never, discrete") << int(ShowValueIndicator::never) << true << false;
+    }
+    void bubbleVisibilityFollowsTheTheme()
+    {
+        QFETCH(int, rule);
+        QFETCH(bool, discrete);
+        QFETCH(bool, shown);
+        Theme t = themeOf(true);
+        t.slider.showValueIndicator = ShowValueIndicator(rule);
+        ThemeHost::instance().apply(t);
+        Window w;
+        auto* slider = new Slider;
+        auto* range = new RangeSlider;
+        for (auto* s : {static_cast<QWidget*>(slider), static_cast<QWidget*>(range)})
+            w.row->addWidget(s);
+        slider->setDivisions(discrete ? 4 : 0);
+        range->setDivisions(discrete ? 4 : 0);
+        slider->setLabel(QStringLiteral("v"));
+        range->setLabels(QStringLiteral("a"), QStringLiteral("b"));
+        w.show();
+        QTest::mousePress(slider, Qt::LeftButton, {}, slider->rect().center());
+        QCOMPARE(slider->visibleLabels().size(), shown ? 1 : 0);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, slider->rect().center());
+        QTest::mousePress(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QCOMPARE(range->visibleLabels().size(), shown ? 2 : 0);
+        QTest::mouseRelease(range, Qt::LeftButton, {}, QPoint(30, range->height() / 2));
+        QVERIFY(slider->visibleLabels().isEmpty() && range->visibleLabels().isEmpty());
+        applyTheme(true);
+    }
+
+    void sliderMirrorsInRightToLeft()
+    {
+        applyTheme(true);
+        Window w;
+        w.root.setLayoutDirection(Qt::RightToLeft);
+        auto* slider = new Slider;
+        slider->setRange(0, 10);
+        slider->setDivisions(10);
+        slider->setValue(5);
+        w.row->addWidget(slider);
+        w.show();
+        QTest::keyClick(slider, Qt::Key_Right);  // towards the start, which is on the right
+        QCOMPARE(slider->value(), 4.0);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(slider->value(), 6.0);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(2, slider->height() / 2));
+        QCOMPARE(slider->value(), 10.0);  // the left end is the maximum
+    }
+
+    void densityShrinksTheTapTarget()
+    {
+        Theme t = themeOf(true);
+        Switch sw;
+        Checkbox box;
+        Slider slider;
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint(), QSize(60, 48));
+        QCOMPARE(box.sizeHint(), QSize(48, 48));
+        QCOMPARE(slider.sizeHint().height(), 48);
+        t.density = VisualDensity::compact();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(sw.sizeHint().height(), 40);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));
+        QCOMPARE(slider.sizeHint().height(), 40);
+        t.tapTargetSize = TapTargetSize::shrinkWrap;
+        t.density = VisualDensity::standard();
+        ThemeHost::instance().apply(t);
+        QCOMPARE(box.sizeHint(), QSize(40, 40));  // the reaction circle, never smaller
+        applyTheme(true);
+    }
+
     void heldSliderBubbleSettles()
     {
         // The bubble overlaps the slider: repainting one must not keep repainting the other.

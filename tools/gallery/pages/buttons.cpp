@@ -22,7 +22,7 @@ template <class W>
 W* withState(W* w, int state)
 {
     if (state == 1)
-        w->setAttribute(Qt::WA_UnderMouse);
+        w->setProperty("galleryHover", true);
     if (state == 2)
         w->setDown(true);
     if (state == 3)
@@ -169,6 +169,11 @@ QWidget* buildButtonsPage()
     // One control of the page shows keyboard focus once the page is on screen.
     QTimer::singleShot(0, page, [page] {
         QApplication::setActiveWindow(page);
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (w->property("galleryHover").toBool()) {
+                QEvent enter(QEvent::Enter);
+                QCoreApplication::sendEvent(w, &enter);
+            }
         for (QWidget* w : page->findChildren<QWidget*>())
             if (w->property("galleryFocus").toBool()) {
                 w->setFocus(Qt::TabFocusReason);

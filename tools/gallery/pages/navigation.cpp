@@ -152,7 +152,20 @@ QWidget* buildNavigationPage()
     drawer->contentLayout()->addWidget(text);
     drawer->setFixedHeight(280);
     side->addWidget(drawer, 5, 0, 1, 2, Qt::AlignLeading);
-    side->setRowStretch(6, 1);
+    side->addWidget(caption("Modal drawer over a page"), 6, 0, 1, 2);
+    auto* host = new QWidget;
+    host->setFixedSize(360, 220);
+    auto* hostBar = appBar(new AppBar(QStringLiteral("Page"), host));
+    hostBar->setGeometry(0, 0, 360, 64);
+    auto* modal = new Drawer;
+    modal->setFixedWidth(240);
+    auto* modalText = new QLabel(QStringLiteral("Menu"));
+    modalText->setAlignment(Qt::AlignCenter);
+    modal->contentLayout()->addWidget(modalText);
+    auto* scaffold = new DrawerScaffold(host, modal);
+    QTimer::singleShot(0, host, [scaffold] { scaffold->open(); });
+    side->addWidget(host, 7, 0, 1, 2, Qt::AlignLeading);
+    side->setRowStretch(8, 1);
     grid->addLayout(side, 0, 1);
     grid->setColumnStretch(0, 1);
     QTimer::singleShot(0, page, [page] {

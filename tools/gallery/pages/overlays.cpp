@@ -13,7 +13,7 @@
 #include <material/material_style.h>
 #include <material/theme_host.h>
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,9 +69,15 @@ QWidget* sheetContent(const QString& title)
 QWidget* buildOverlaysPage()
 {
     auto* root = new QWidget;
-    auto* grid = new QGridLayout(root);
-    grid->setContentsMargins(12, 12, 12, 12);
-    grid->setSpacing(12);
+    auto* row = new QHBoxLayout(root);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    QVBoxLayout* cols[3];
+    for (auto*& c : cols) {
+        c = new QVBoxLayout;
+        c->setSpacing(12);
+        row->addLayout(c);
+    }
     const bool m3 = material::ThemeHost::current()->useMaterial3;
     const QSize tall(460, 640);
     const QSize small(460, 360);
@@ -83,23 +89,23 @@ QWidget* buildOverlaysPage()
     alert->addAction(m3 ? QStringLiteral("Cancel") : QStringLiteral("CANCEL"), false);
     alert->addAction(m3 ? QStringLiteral("Allow") : QStringLiteral("ALLOW"), true);
     material::Dialog::open(a, alert);
-    grid->addWidget(a, 0, 0);
+    cols[0]->addWidget(a);
 
     QWidget* d = scene(root, QStringLiteral("Date picker"), tall);
     material::Dialog::open(d, new material::DatePickerDialog(QDate(2021, 7, 25), QDate(2021, 1, 1), QDate(2022, 1, 1)));
-    grid->addWidget(d, 0, 1, 2, 1);
+    cols[1]->addWidget(d);
 
     QWidget* t = scene(root, QStringLiteral("Time picker"), tall);
     material::Dialog::open(t, new material::TimePickerDialog(QTime(10, 30)));
-    grid->addWidget(t, 0, 2, 2, 1);
+    cols[2]->addWidget(t);
 
     QWidget* m = scene(root, QStringLiteral("Modal bottom sheet"), small);
     material::BottomSheet::showModal(m, sheetContent(QStringLiteral("Modal BottomSheet")));
-    grid->addWidget(m, 1, 0);
+    cols[0]->addWidget(m);
 
     QWidget* p = scene(root, QStringLiteral("Persistent bottom sheet"), small);
     material::BottomSheet::showPersistent(p, sheetContent(QStringLiteral("BottomSheet")));
-    grid->addWidget(p, 2, 0);
+    cols[0]->addWidget(p);
 
     QWidget* sf = scene(root, QStringLiteral("Floating snack bar"), small);
     auto* floating = new material::SnackBar(QStringLiteral("A floating SnackBar (1)"));
@@ -107,7 +113,7 @@ QWidget* buildOverlaysPage()
     floating->setAction(QStringLiteral("Undo"));
     floating->setShowCloseIcon(true);
     material::PageMessenger::on(sf)->showSnackBar(floating);
-    grid->addWidget(sf, 2, 1);
+    cols[1]->addWidget(sf);
 
     QWidget* sx = scene(root, QStringLiteral("Fixed snack bar and a banner"), small);
     auto* fixed = new material::SnackBar(QStringLiteral("A fixed SnackBar (1)"));
@@ -119,18 +125,20 @@ QWidget* buildOverlaysPage()
     banner->addAction(QStringLiteral("OK"));
     banner->addAction(QStringLiteral("Dismiss"));
     material::PageMessenger::on(sx)->showBanner(banner);
-    grid->addWidget(sx, 2, 2);
+    cols[2]->addWidget(sx);
 
     QWidget* ib = scene(root, QStringLiteral("Inline banner"), small);
     auto* inlineBanner = new material::MaterialBanner(QStringLiteral("I am a MaterialBanner at elevation 3"), ib);
-    material::BannerTheme lifted = inlineBanner->effectiveStyle();
-    lifted.elevation = 3;
-    inlineBanner->setStyleOverride(lifted);
+    inlineBanner->setStyleOverride([](const material::Theme& theme) {
+        material::BannerTheme lifted = theme.banner;
+        lifted.elevation = 3;
+        return lifted;
+    });
     inlineBanner->setLeadingIcon(QStringLiteral("agriculture_outlined"));
     inlineBanner->addAction(QStringLiteral("Open"));
     inlineBanner->addAction(QStringLiteral("Dismiss"));
     static_cast<QVBoxLayout*>(ib->layout())->insertWidget(1, inlineBanner);
-    grid->addWidget(ib, 3, 0);
+    cols[0]->addWidget(ib);
 
     QWidget* ts = scene(root, QStringLiteral("Toasts: the five styles"), tall);
     auto* layer = material::ToastLayer::mount(ts);
@@ -144,14 +152,16 @@ QWidget* buildOverlaysPage()
                      material::ToastLook::minimal);
     layer->showToast(QStringLiteral("Component updates available."), material::ToastKind::info,
                      material::ToastLook::simple);
-    grid->addWidget(ts, 3, 1, 2, 1);
+    cols[1]->addWidget(ts);
 
     QWidget* tb = scene(root, QStringLiteral("Toasts: blurred"), tall);
     auto* layer2 = material::ToastLayer::mount(tb);
     for (auto kind : {material::ToastKind::success, material::ToastKind::info, material::ToastKind::warning,
                       material::ToastKind::error})
         layer2->showToast(QStringLiteral("Component updates available."), kind, material::ToastLook::flat, true);
-    grid->addWidget(tb, 3, 2, 2, 1);
+    cols[2]->addWidget(tb);
+    for (auto* c : cols)
+        c->addStretch(1);
     return root;
 }
 

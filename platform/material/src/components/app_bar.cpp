@@ -203,9 +203,8 @@ double AppBar::currentElevation() const
 QColor AppBar::currentBackground() const
 {
     const AppBarTheme s = appBarTheme();
-    if (!s.scrollUnderEffect || !s.surfaceTint.isValid() || s.surfaceTint.alpha() == 0)
-        return s.background;
-    return ElevationPainter::tintedSurface(s.background, s.surfaceTint, currentElevation());
+    const QColor tint = s.scrollUnderEffect ? s.surfaceTint : QColor();
+    return detail::elevatedSurface(*detail::themeOf(this), s.background, tint, currentElevation());
 }
 
 double AppBar::leadingSlot() const
@@ -326,8 +325,7 @@ void AppBar::paintEvent(QPaintEvent*)
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = currentElevation();
-    c.surface = s.background;
-    c.tint = s.scrollUnderEffect ? detail::tintOrNone(s.surfaceTint) : QColor();
+    c.surface = currentBackground();
     c.shadow = s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

@@ -62,7 +62,7 @@ QAbstractButton* MaterialBanner::addAction(const QString& label, std::function<v
     return b;
 }
 
-void MaterialBanner::setStyleOverride(std::optional<BannerTheme> style)
+void MaterialBanner::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -70,7 +70,8 @@ void MaterialBanner::setStyleOverride(std::optional<BannerTheme> style)
 
 BannerTheme MaterialBanner::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->banner;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->banner;
 }
 
 int MaterialBanner::shadowMargin() const
@@ -165,7 +166,8 @@ void MaterialBanner::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const BannerTheme s = effectiveStyle();
     const QRectF box(0, 0, width(), height() - shadowMargin());
-    ElevationPainter::paint(&p, {box, 0, s.elevation, s.background, s.surfaceTint, s.shadow,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), s.background, s.elevation);
+    ElevationPainter::paint(&p, {box, 0, s.elevation, surface, s.surfaceTint, s.shadow,
                                  ThemeScope::generationFor(this)});
     if (s.elevation <= 0) {
         p.fillRect(QRectF(0, box.bottom() - 1, width(), 1), s.divider);

@@ -73,8 +73,7 @@ void BottomAppBar::paintEvent(QPaintEvent*)
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
-    c.surface = s.colour;
-    c.tint = detail::tintOrNone(s.surfaceTint);
+    c.surface = detail::elevatedSurface(*detail::themeOf(this), s.colour, s.surfaceTint, s.elevation);
     c.shadow = m3 ? QColor() : s.shadow;  // the Material 3 bar is tinted, not shadowed
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

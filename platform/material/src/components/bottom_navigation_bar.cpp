@@ -190,7 +190,7 @@ void BottomNavigationBar::paintEvent(QPaintEvent*)
     ElevationPainter::Container c;
     c.rect = QRectF(rect());
     c.elevation = s.elevation;
-    c.surface = s.background;
+    c.surface = detail::elevatedSurface(*detail::themeOf(this), s.background, QColor(), s.elevation);
     c.shadow = detail::themeOf(this)->color(Role::shadow);
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

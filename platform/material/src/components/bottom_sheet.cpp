@@ -25,6 +25,7 @@ namespace material {
 namespace {
 constexpr char kPersistentProperty[] = "m3persistentSheet";
 constexpr double kFlingVelocity = 0.7;   // pixels per ms: a quick flick down closes too
+constexpr double kFlingMinDistance = 24; // ... once it has moved this far
 } // namespace
 
 BottomSheet::BottomSheet(BottomSheetKind kind, QWidget* content, QWidget* parent) : QWidget(parent), m_kind(kind)
@@ -33,12 +34,8 @@ BottomSheet::BottomSheet(BottomSheetKind kind, QWidget* content, QWidget* parent
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(kind == BottomSheetKind::modal ? tr("Modal bottom sheet") : tr("Bottom sheet"));
     detail::setAccessibleRole(this, kind == BottomSheetKind::modal ? QAccessible::Dialog : QAccessible::Pane);
-    if (isDraggable()) {
-        // The sheet follows drags by itself; the page's drag-to-scroll leaves it alone.
-        setOwnsDrag(this);
-        setFocusPolicy(Qt::StrongFocus);
-        setProperty("m3overlayOffset", 0.0);
-    }
+    setProperty("m3overlayOffset", 0.0);
+    setDraggable(kind != BottomSheetKind::standard);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(0);
     m_slide = new QVariantAnimation(this);
@@ -106,6 +103,14 @@ BottomSheet* BottomSheet::showPersistent(QWidget* anchor, QWidget* content, std:
     return sheet;
 }
 
+void BottomSheet::setDraggable(bool draggable)
+{
+    m_draggable = draggable;
+    // The sheet follows drags by itself; the page's drag-to-scroll leaves it alone.
+    setOwnsDrag(this, draggable);
+    setFocusPolicy(draggable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void BottomSheet::setContent(QWidget* content)
 {
     if (m_content == content)
@@ -120,12 +125,12 @@ void BottomSheet::setContent(QWidget* content)
 
 void BottomSheet::dismiss()
 {
-    if (m_kind == BottomSheetKind::standard)
+    if (!OverlayHost::on(parentWidget()))
         return;
     animateTo(height(), true);
 }
 
-void BottomSheet::setStyleOverride(std::optional<BottomSheetTheme> style)
+void BottomSheet::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -133,7 +138,8 @@ void BottomSheet::setStyleOverride(std::optional<BottomSheetTheme> style)
 
 BottomSheetTheme BottomSheet::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->bottomSheet;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->bottomSheet;
 }
 
 QColor BottomSheet::surfaceColour() const
@@ -162,13 +168,13 @@ void BottomSheet::restyle()
 
 QSize BottomSheet::sizeHint() const
 {
-    const QSize c = m_content ? m_content->sizeHint() : QSize(320, 150);
+    const QSize c = m_content ? m_content->sizeHint().expandedTo(m_content->minimumSize()) : QSize(320, 150);
     return QSize(std::max(c.width(), 320), c.height() + shadowMargin());
 }
 
 QSize BottomSheet::minimumSizeHint() const
 {
-    const QSize c = m_content ? m_content->minimumSizeHint() : QSize(0, 0);
+    const QSize c = m_content ? m_content->minimumSizeHint().expandedTo(m_content->minimumSize()) : QSize(0, 0);
     return QSize(c.width(), c.height() + shadowMargin());
 }
 
@@ -179,7 +185,9 @@ bool BottomSheet::hasHeightForWidth() const
 
 int BottomSheet::heightForWidth(int width) const
 {
-    return (m_content ? m_content->heightForWidth(width) : 150) + shadowMargin();
+    if (!m_content)
+        return 150 + shadowMargin();
+    return std::max(m_content->heightForWidth(width), m_content->minimumHeight()) + shadowMargin();
 }
 
 void BottomSheet::setOffset(double offset)
@@ -219,9 +227,10 @@ void BottomSheet::paintEvent(QPaintEvent*)
     // Rounded top corners only: the container runs on past the bottom edge.
     const QRectF box(0, m, width(), height() - m + s.radius + 1);
     p.setClipRect(QRectF(0, 0, width(), height()));
-    ElevationPainter::paint(&p, {box, s.radius, elevation(), surfaceColour(), s.surfaceTint, s.shadow,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), surfaceColour(), elevation());
+    ElevationPainter::paint(&p, {box, s.radius, elevation(), surface, s.surfaceTint, s.shadow,
                                  ThemeScope::generationFor(this)});
-    if (hasFocus() && isDraggable()) {
+    if (hasFocus() && m_keyboardFocus && isDraggable()) {
         QPainterPath ring;
         ring.addRoundedRect(box.adjusted(focusring::gap, focusring::gap, -focusring::gap, -focusring::gap), s.radius, s.radius);
         focusring::paint(&p, ring, *detail::themeOf(this));
@@ -251,10 +260,12 @@ void BottomSheet::mouseMoveEvent(QMouseEvent* e)
         return;
     const double y = e->globalPosition().y();
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (now > m_lastMoveMs)
+    // Velocity over at least 10 ms, so two events in a row do not read as a flick.
+    if (now - m_lastMoveMs >= 10) {
         m_velocity = (y - m_lastY) / double(now - m_lastMoveMs);
-    m_lastY = y;
-    m_lastMoveMs = now;
+        m_lastY = y;
+        m_lastMoveMs = now;
+    }
     setOffset(m_pressOffset + (y - m_pressY));
     e->accept();
 }
@@ -265,9 +276,23 @@ void BottomSheet::mouseReleaseEvent(QMouseEvent* e)
         return;
     m_dragging = false;
     setDragging(this, false);
-    const bool close = m_offset > height() * closeFraction || (m_velocity > kFlingVelocity && m_offset > 0);
+    const bool close = m_offset > height() * closeFraction || (m_velocity > kFlingVelocity && m_offset > kFlingMinDistance);
     animateTo(close ? height() : 0, close);
     e->accept();
+}
+
+void BottomSheet::focusInEvent(QFocusEvent* e)
+{
+    m_keyboardFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void BottomSheet::focusOutEvent(QFocusEvent* e)
+{
+    m_keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void BottomSheet::keyPressEvent(QKeyEvent* e)

@@ -81,7 +81,7 @@ public:
 
     int firstColumnOffset(QDate month) const
     {
-        const int first = int(QLocale().firstDayOfWeek());
+        const int first = int(detail::pickerLocale().firstDayOfWeek());
         return (month.dayOfWeek() - first + 7) % 7;
     }
 
@@ -114,7 +114,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto theme = themeOf(this);
         const DatePickerTheme& s = theme->datePicker;
-        const QLocale locale;
+        const QLocale locale = detail::pickerLocale();
         const QDate month = picker->displayedMonth();
         const QDate today = QDate::currentDate();
         const int first = int(locale.firstDayOfWeek());
@@ -248,7 +248,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const auto theme = themeOf(this);
         const DatePickerTheme& s = theme->datePicker;
-        const QLocale locale;
+        const QLocale locale = detail::pickerLocale();
         p.setFont(theme->textTheme.bodyLarge.font);
         const int firstYear = picker->firstDate().year();
         const int selectedYear = picker->selectedDate().year();
@@ -493,7 +493,7 @@ void DatePickerDialog::accept()
 
 void DatePickerDialog::refreshTexts()
 {
-    const QLocale locale;
+    const QLocale locale = detail::pickerLocale();
     const bool m3 = detail::themeOf(this)->useMaterial3;
     QString help = selectDateText();
     QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -513,9 +513,6 @@ void DatePickerDialog::refreshTexts()
     m_ok->setAccessibleName(ok);
     setAccessibleName(help);
     m_days->setAccessibleName(locale.toString(m_selected, QLocale::LongFormat));
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    m_prev->setProperty("m3icon", rtl ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"));
-    m_next->setProperty("m3icon", rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"));
     m_prev->setEnabled(m_month > QDate(m_first.year(), m_first.month(), 1));
     m_next->setEnabled(m_month < QDate(m_last.year(), m_last.month(), 1));
 }

@@ -64,7 +64,7 @@ bool Dialog::isOpen() const
     return host && host->isOpen(this);
 }
 
-void Dialog::setStyleOverride(std::optional<DialogTheme> style)
+void Dialog::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -72,7 +72,8 @@ void Dialog::setStyleOverride(std::optional<DialogTheme> style)
 
 DialogTheme Dialog::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->dialog;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->dialog;
 }
 
 int Dialog::shadowMargin() const
@@ -102,7 +103,8 @@ void Dialog::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const DialogTheme s = surfaceStyle();
     const int m = shadowMargin();
-    ElevationPainter::paint(&p, {QRectF(rect()).adjusted(m, m, -m, -m), s.radius, s.elevation, s.background,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), s.background, s.elevation);
+    ElevationPainter::paint(&p, {QRectF(rect()).adjusted(m, m, -m, -m), s.radius, s.elevation, surface,
                                  s.surfaceTint, s.shadow, ThemeScope::generationFor(this)});
 }
 

@@ -86,7 +86,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return control()->expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand");
+            return control()->expanded ? ExpansionPanelList::tr("Collapse") : ExpansionPanelList::tr("Expand");
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

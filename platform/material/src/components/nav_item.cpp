@@ -1,6 +1,7 @@
 #include "nav_item.h"
 
 #include "material/components/badge.h"
+#include "material/elevation_painter.h"
 #include "material/ink_ripple.h"
 #include "material/theme_host.h"
 #include "material/theme_scope.h"
@@ -236,6 +237,19 @@ void updateTabStops(const QList<NavItem*>& items, int selected)
     const int stop = selected >= 0 && selected < items.size() ? selected : 0;
     for (int i = 0; i < items.size(); ++i)
         items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation)
+{
+    if (theme.useMaterial3 || !theme.isDark())
+        return ElevationPainter::tintedSurface(surface, tintOrNone(tint), elevation);
+    if (surface.rgb() != theme.color(Role::surface).rgb())
+        return surface;
+    const double o = ElevationPainter::overlayOpacityM2(elevation);
+    QColor c = surface;
+    auto mix = [o](double s) { return s + (1.0 - s) * o; };
+    c.setRgbF(float(mix(surface.redF())), float(mix(surface.greenF())), float(mix(surface.blueF())), surface.alphaF());
+    return c;
 }
 
 QColor tintOrNone(const QColor& tint)

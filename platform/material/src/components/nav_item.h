@@ -86,6 +86,11 @@ void updateTabStops(const QList<NavItem*>& items, int selected);
 // The accessible interfaces of the bars and their items (installed once).
 void installAccessibleFactory();
 
+// The container colour of a raised bar or drawer: under Material 3 the surface tint laid over it
+// by elevation; under Material 2 in a dark theme a surface-coloured container lightens with its
+// elevation instead, so bars stand out from the page.
+QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation);
+
 // A surface tint for ElevationPainter: none when it is transparent (a removed tint).
 QColor tintOrNone(const QColor& tint);
 

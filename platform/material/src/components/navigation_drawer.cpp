@@ -107,13 +107,14 @@ NavigationDrawer::NavigationDrawer(QWidget* parent)
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
     m_list->addStretch(1);
-    m_column->setAutoFillBackground(false);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);  // the destinations take focus; the list follows it
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setAutoFillBackground(false);
     m_scroll->setWidget(m_column);
+    m_column->setAutoFillBackground(false);  // setWidget() turns it on; the drawer paints the surface
     contentLayout()->addWidget(m_scroll);
     ThemeSubscriber::attach(this, [this] {
         for (auto* item : m_items) {

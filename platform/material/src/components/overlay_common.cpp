@@ -1,16 +1,15 @@
 #include "overlay_common.h"
 
+#include "material/elevation_painter.h"
 #include "material/theme.h"
 #include "material/scheme_theme.h"
 #include "material/theme_scope.h"
 
-#include "material/material_icons.h"
-#include "material/material_style.h"
+#include "material/components/button.h"
+#include "material/components/icon_button.h"
 
 #include <QAccessibleWidget>
-#include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QWidget>
 
 namespace material::detail {
@@ -39,6 +38,9 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, int(role));
+    // An interface made earlier (when a child or the name was set) would keep the old role.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(widget); existing && existing->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
 QList<QWidget*> tabFocusables(QWidget* root)
@@ -71,6 +73,13 @@ std::shared_ptr<const Theme> themeOf(const QWidget* widget)
     return fallback;
 }
 
+QColor raisedSurface(const Theme& theme, const QColor& surface, double elevation)
+{
+    if (theme.useMaterial3 || !theme.isDark() || elevation <= 0)
+        return surface;
+    return QColor::fromRgba(colour::blend(surface.rgba(), 0xFFFFFFFF, ElevationPainter::overlayOpacityM2(elevation)));
+}
+
 void makeInert(QWidget* widget)
 {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -80,6 +89,12 @@ void makeInert(QWidget* widget)
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
         child->setFocusPolicy(Qt::NoFocus);
     }
+}
+
+QLocale pickerLocale()
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
 }
 
 QWidget* pageOf(QWidget* widget)
@@ -92,36 +107,32 @@ QWidget* pageOf(QWidget* widget)
 
 QAbstractButton* makeTextAction(const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setProperty(MaterialStyle::kindProperty, QByteArray("text"));
+    auto* b = new Button(Button::Kind::text, text, parent);
     b->setAccessibleName(text);
-    b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
 
 QAbstractButton* makeIconAction(const QString& icon, const QString& accessibleName, QWidget* parent)
 {
-    auto* b = new QToolButton(parent);
-    b->setIcon(MaterialIcons::icon(icon, themeOf(parent)->colors(Role::onSurfaceVariant)));
-    b->setIconSize(QSize(20, 20));
-    b->setAutoRaise(true);
+    auto* b = new IconButton(icon, IconButton::Variant::standard, parent);
     b->setAccessibleName(accessibleName);
     b->setToolTip(accessibleName);
-    b->setFocusPolicy(Qt::StrongFocus);
-    b->setProperty("m3icon", icon);
     return b;
 }
 
 void setActionColour(QAbstractButton* action, const QColor& colour)
 {
-    if (!action)
-        return;
-    const QString icon = action->property("m3icon").toString();
-    if (!icon.isEmpty())
-        action->setIcon(MaterialIcons::icon(icon, colour));
-    QPalette pal = action->palette();
-    pal.setColor(QPalette::ButtonText, colour);
-    action->setPalette(pal);
+    // A derived copy of the button's own style with another content colour, made again at
+    // every restyle of the holder, so the rest follows the live theme.
+    if (auto* b = qobject_cast<Button*>(action)) {
+        ButtonTheme style = buttonThemeFor(*themeOf(b), b->kind());
+        style.content = colour;
+        b->setButtonTheme(style);
+    } else if (auto* i = qobject_cast<IconButton*>(action)) {
+        IconButtonTheme style = themeOf(i)->iconButton;
+        style.content = colour;
+        i->setIconButtonTheme(style);
+    }
 }
 
 } // namespace material::detail

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QList>
+#include <QLocale>
 
 #include <memory>
 
@@ -27,8 +28,16 @@ QList<QWidget*> tabFocusables(QWidget* root);
 // The theme `widget` paints with, or a default-built one before any theme is applied.
 std::shared_ptr<const Theme> themeOf(const QWidget* widget);
 
+// `surface` as a raised container at `elevation` shows it: under Material 2 in a dark theme with
+// the white overlay that marks its height (Material 3 tints through ElevationPainter instead).
+QColor raisedSurface(const Theme& theme, const QColor& surface, double elevation);
+
 // Makes `widget` and its subtree an inert copy: no pointer input and no keyboard focus.
 void makeInert(QWidget* widget);
+
+// The locale pickers write dates and times in: the default one, or English where the default
+// is the bare "C" locale (which has no month or day names).
+QLocale pickerLocale();
 
 // The page `widget` lies on: the child of the nearest page stack above it, or null.
 QWidget* pageOf(QWidget* widget);

@@ -89,10 +89,14 @@ PageMessenger* PageMessenger::request(const QWidget* widget, const char* what)
 
 void PageMessenger::watchPage(QWidget* page)
 {
-    if (!page)
+    if (!page || m_watched.contains(page))
         return;
+    m_watched.append(page);
     page->installEventFilter(this);
-    connect(page, &QObject::destroyed, this, [this, page] { dropPage(page); }, Qt::UniqueConnection);
+    connect(page, &QObject::destroyed, this, [this, page] {
+        m_watched.removeAll(page);
+        dropPage(page);
+    });
 }
 
 void PageMessenger::showSnackBar(SnackBar* bar, QWidget* owner)

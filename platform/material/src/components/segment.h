@@ -9,6 +9,8 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QList>
 
 namespace material::detail {
 
@@ -37,6 +39,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {}
+    // The arrow keys move focus along the row (mirrored right to left); Tab leaves it.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            const bool forward = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+            const QList<Segment*> row = parentWidget()->findChildren<Segment*>(QString(), Qt::FindDirectChildrenOnly);
+            const qsizetype at = row.indexOf(this);
+            for (qsizetype i = at + (forward ? 1 : -1); i >= 0 && i < row.size(); i += forward ? 1 : -1)
+                if (row[i]->isEnabled()) {
+                    row[i]->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            event->accept();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::EnabledChange)

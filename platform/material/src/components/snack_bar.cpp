@@ -83,7 +83,7 @@ void SnackBar::setShowCloseIcon(bool show)
     restyle();
 }
 
-void SnackBar::setStyleOverride(std::optional<SnackBarTheme> style)
+void SnackBar::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -91,7 +91,8 @@ void SnackBar::setStyleOverride(std::optional<SnackBarTheme> style)
 
 SnackBarTheme SnackBar::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->snackBar;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->snackBar;
 }
 
 int SnackBar::shadowMargin() const

@@ -67,6 +67,7 @@ Toast::Toast(const QString& title, ToastKind kind, ToastLook look, bool blurBehi
 
     m_life = new QTimer(this);
     m_life->setSingleShot(true);
+    m_life->setTimerType(Qt::PreciseTimer);
     connect(m_life, &QTimer::timeout, this, [this] {
         m_tick->stop();
         emit closeRequested();
@@ -91,7 +92,7 @@ double Toast::remaining() const
     return std::clamp(double(m_life->remainingTime()) / lifetimeMs, 0.0, 1.0);
 }
 
-void Toast::setStyleOverride(std::optional<ToastTheme> style)
+void Toast::setStyleOverride(StyleOverride style)
 {
     m_override = std::move(style);
     restyle();
@@ -99,7 +100,8 @@ void Toast::setStyleOverride(std::optional<ToastTheme> style)
 
 ToastTheme Toast::effectiveStyle() const
 {
-    return m_override ? *m_override : detail::themeOf(this)->toast;
+    const auto theme = detail::themeOf(this);
+    return m_override ? m_override(*theme) : theme->toast;
 }
 
 QColor Toast::kindColour() const
@@ -191,7 +193,7 @@ void Toast::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, s.radius, s.radius);
 
-    QColor fill = s.surface;
+    QColor fill = detail::raisedSurface(*detail::themeOf(this), s.surface, s.elevation);
     QColor content = s.onSurface;
     QColor border;
     switch (m_look) {
@@ -254,7 +256,8 @@ void Toast::paintEvent(QPaintEvent*)
     const QRectF text = mirrored(QRectF(x, textTop, box.right() - kPadding / 2 - kCloseSize - kGap - x, textHeight));
     p.setFont(s.titleStyle.font);
     p.setPen(content);
-    p.drawText(text, Qt::AlignVCenter | Qt::TextWordWrap | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_title);
+    // The painter mirrors a leading alignment in right-to-left layouts by itself.
+    p.drawText(text, Qt::AlignVCenter | Qt::TextWordWrap | Qt::AlignLeft, m_title);
 }
 
 // ----- ToastLayer -----

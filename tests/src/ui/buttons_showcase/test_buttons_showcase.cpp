@@ -16,6 +16,7 @@
 #include <material/components/icon_button.h>
 #include <material/components/segmented_button.h>
 #include <material/components/toggle_buttons.h>
+#include <material/components/tooltip.h>
 #include <material/theme_host.h>
 #include <material/theme_recipe.h>
 
@@ -168,6 +169,10 @@ private slots:
             QCOMPARE(fabs[i]->objectName(), tags[i]);
             QCOMPARE(showcase::tipOf(fabs[i]), tips[i]);
             QCOMPARE(fabs[i]->iconName(), QStringLiteral("accessibility"));
+            const material::Tooltip* tip = material::Tooltip::of(fabs[i]);
+            QVERIFY(tip);
+            QCOMPARE(tip->waitMs(), 500);
+            QCOMPARE(tip->verticalOffset(), i == 3 ? 60.0 : 40.0);
         }
         QCOMPARE(fabs[0]->fabSize(), material::FloatingActionButton::Size::small);
         QCOMPARE(fabs[3]->fabSize(), material::FloatingActionButton::Size::large);

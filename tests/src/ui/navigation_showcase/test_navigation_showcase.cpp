@@ -2,6 +2,7 @@
 // rule, local selection, the rail's expand switch, and the drawers without their explanation.
 #include "support/test_main.h"
 
+#include "core/scroll_behavior.h"
 #include "ui/screen/widget_showcase/widget/app_bar_showcase.h"
 #include "ui/screen/widget_showcase/widget/navigation_showcase.h"
 
@@ -25,6 +26,7 @@
 #include <QAccessibleInterface>
 #include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 
 using namespace ostrivane;
 using namespace material;
@@ -134,6 +136,28 @@ private slots:
         QVERIFY(!showcase.findChild<ScrollingAppBar*>(QStringLiteral("SliverAppBar"))->isPinned());
     }
 
+    void draggingAScrollingBarCollapsesIt()
+    {
+        AppScrollBehavior behavior;
+        behavior.install();
+        AppBarShowcase showcase;
+        showcase.resize(500, showcase.sizeHint().height());
+        showcase.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&showcase));
+        auto* large = showcase.findChild<ScrollingAppBar*>(QStringLiteral("SliverAppBar.large"));
+        AppBar* bar = large->bar();
+        // Press on the headline area (no button there) and drag upwards.
+        const QPoint from(250, 120);
+        const QPoint start = bar->mapToGlobal(from);
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(bar, bar->mapFromGlobal(start - QPoint(0, 6 * i)));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(start - QPoint(0, 60)));
+        QVERIFY(large->verticalScrollBar()->value() > 0);
+        QVERIFY(bar->height() < 152);
+        QVERIFY(bar->height() >= 64);
+    }
+
     // The app-bar tab bar stands on primary in a light M2 theme without an app-bar colour, on
     // surface in M3 or dark, and on the theme's app-bar colour whenever one is set.
     void tabBarInAppBarStandsOnTheEffectiveAppBarColour_data()
@@ -167,8 +191,12 @@ private slots:
         QCOMPARE(bar->height(), 130);
         QCOMPARE(bar->title(), QStringLiteral("TabBar in AppBar"));
         QCOMPARE(bar->findChild<TabBar*>()->count(), 3);
+        QCOMPARE(theme->appBar.background.rgb(), expected.rgb());
+        // What shows is that colour as the raised bar paints it (lighter when raised in M2 dark).
         const QImage img = showcase.grab().toImage();
-        QCOMPARE(img.pixelColor(250, 4).rgb(), expected.rgb());
+        QCOMPARE(img.pixelColor(250, 4).rgb(), bar->currentBackground().rgb());
+        if (m3 || !dark)
+            QCOMPARE(img.pixelColor(250, 4).rgb(), expected.rgb());
         if (m3 && !dark && !ownColour)
             shoot(&showcase, QStringLiteral("tabs-in-app-bar"));
     }

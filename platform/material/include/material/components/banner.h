@@ -32,7 +32,9 @@ public:
     QAbstractButton* addAction(const QString& label, std::function<void()> onPressed = {});
     QList<QAbstractButton*> actions() const { return m_actions; }
 
-    void setStyleOverride(std::optional<BannerTheme> style);
+    // A fixed look: a copy of the theme's struct with a few changes, made at every paint.
+    using StyleOverride = std::function<BannerTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
     BannerTheme effectiveStyle() const;
 
     QSize sizeHint() const override;
@@ -55,7 +57,7 @@ private:
     QString m_icon;
     QLabel* m_label;
     QList<QAbstractButton*> m_actions;
-    std::optional<BannerTheme> m_override;
+    StyleOverride m_override;
 };
 
 } // namespace material

@@ -49,14 +49,18 @@ public:
     BottomSheetKind kind() const { return m_kind; }
     QWidget* content() const { return m_content; }
     void setContent(QWidget* content);
-    bool isDraggable() const { return m_kind != BottomSheetKind::standard; }
+    bool isDraggable() const { return m_draggable; }
+    // An inline copy of a persistent or modal sheet keeps its look but is never dragged.
+    void setDraggable(bool draggable);
 
     // Slides the sheet down, then closes it.
     void dismiss();
     // How far the sheet is moved down from its resting place, in pixels.
     double offset() const { return m_offset; }
 
-    void setStyleOverride(std::optional<BottomSheetTheme> style);
+    // A fixed look: a copy of the theme's struct with a few changes, made at every paint.
+    using StyleOverride = std::function<BottomSheetTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
     BottomSheetTheme effectiveStyle() const;
     QColor surfaceColour() const;
     double elevation() const;
@@ -75,6 +79,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     int shadowMargin() const;
@@ -88,13 +94,15 @@ private:
     QVariantAnimation* m_slide;
     double m_offset = 0;
     bool m_closeAfterSlide = false;
+    bool m_draggable = false;
+    bool m_keyboardFocus = false;
     bool m_dragging = false;
     double m_pressY = 0;
     double m_pressOffset = 0;
     qint64 m_lastMoveMs = 0;
     double m_velocity = 0;     // pixels per ms, downwards positive
     double m_lastY = 0;
-    std::optional<BottomSheetTheme> m_override;
+    StyleOverride m_override;
 };
 
 class BottomSheetHandle : public QWidget {

@@ -45,7 +45,9 @@ public:
     void done(const QVariant& result);
     bool isOpen() const;
 
-    void setStyleOverride(std::optional<DialogTheme> style);
+    // A fixed look: a copy of the theme's struct with a few changes, made at every paint.
+    using StyleOverride = std::function<DialogTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
     DialogTheme effectiveStyle() const;
 
     // The area inside the shadow's margin and the dialog's padding, for subclasses' content.
@@ -67,7 +69,7 @@ protected:
 
 private:
     QVBoxLayout* m_body;
-    std::optional<DialogTheme> m_override;
+    StyleOverride m_override;
 };
 
 class AlertDialog : public Dialog {

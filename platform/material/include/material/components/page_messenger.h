@@ -99,6 +99,7 @@ private:
     QTimer* m_barTimer;
     QVariantAnimation* m_barSlide;
     QVariantAnimation* m_bannerSlide;
+    QList<const QObject*> m_watched;   // pages whose messages go with them
 };
 
 } // namespace material

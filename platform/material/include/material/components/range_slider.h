@@ -8,6 +8,7 @@
 // Home/End move the thumb that has the keyboard. Keeps its own drags in scroll areas and
 // carries "m3dragging" while held. Mirrored in right-to-left layouts.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -89,7 +90,7 @@ private:
     void refreshIndicator();
 
     InteractionTracker* m_tracker = nullptr;
-    sliderparts::ValueIndicator* m_indicator = nullptr;
+    QPointer<sliderparts::ValueIndicator> m_indicator;  // lives in the window, above the slider
     StyleOverride m_override;
     QString m_startLabel;
     QString m_endLabel;

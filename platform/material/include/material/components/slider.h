@@ -9,6 +9,7 @@
 // waits. Keyboard: arrows step (one division, else a twentieth of the range), Page Up/Down
 // step ten times as far, Home/End go to the ends. Mirrored in right-to-left layouts.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -83,7 +84,7 @@ private:
     void refreshIndicator();
 
     InteractionTracker* m_tracker = nullptr;
-    sliderparts::ValueIndicator* m_indicator = nullptr;
+    QPointer<sliderparts::ValueIndicator> m_indicator;  // lives in the window, above the slider
     StyleOverride m_override;
     QString m_label;
     double m_min = 0;

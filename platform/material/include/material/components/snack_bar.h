@@ -41,7 +41,9 @@ public:
     void setDurationMs(int ms) { m_durationMs = ms; }
     int durationMs() const { return m_durationMs; }
 
-    void setStyleOverride(std::optional<SnackBarTheme> style);
+    // A fixed look: a copy of the theme's struct with a few changes, made at every paint.
+    using StyleOverride = std::function<SnackBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
     SnackBarTheme effectiveStyle() const;
 
     QAbstractButton* actionButton() const { return m_action; }
@@ -73,7 +75,7 @@ private:
     std::function<void()> m_onAction;
     SnackBarBehavior m_behavior = SnackBarBehavior::fixed;
     int m_durationMs = defaultDurationMs;
-    std::optional<SnackBarTheme> m_override;
+    StyleOverride m_override;
 };
 
 } // namespace material

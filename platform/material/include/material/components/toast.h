@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -50,7 +51,9 @@ public:
     void start();
     void setBackdrop(const QImage& blurred) { m_backdrop = blurred; update(); }
 
-    void setStyleOverride(std::optional<ToastTheme> style);
+    // A fixed look: a copy of the theme's struct with a few changes, made at every paint.
+    using StyleOverride = std::function<ToastTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
     ToastTheme effectiveStyle() const;
     // The kind's colour under the effective style.
     QColor kindColour() const;
@@ -82,7 +85,7 @@ private:
     QTimer* m_life;
     QTimer* m_tick;
     QImage m_backdrop;
-    std::optional<ToastTheme> m_override;
+    StyleOverride m_override;
 };
 
 class ToastLayer : public QWidget {

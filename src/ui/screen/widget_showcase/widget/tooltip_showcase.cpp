@@ -1,6 +1,6 @@
 #include "ui/screen/widget_showcase/widget/tooltip_showcase.h"
 
-#include "ui/screen/widget_showcase/widget/showcase_assets.h"
+#include "ui/screen/widget_showcase/widget/showcase_support.h"
 
 #include <material/components/circle_avatar.h>
 #include <material/components/text_style_line.h>
@@ -50,6 +50,15 @@ private:
     QString m_name;
 };
 
+// The logo mark as an icon, sharp at 1x and 2x.
+QIcon logoIcon(int size)
+{
+    QIcon icon;
+    icon.addPixmap(showcase::logoMark(size, 1.0));
+    icon.addPixmap(showcase::logoMark(size, 2.0));
+    return icon;
+}
+
 } // namespace
 
 TooltipShowcase::TooltipShowcase(QWidget* parent) : QWidget(parent)
@@ -96,7 +105,7 @@ CircleAvatarShowcase::CircleAvatarShowcase(QWidget* parent) : QWidget(parent)
     auto* logo = new material::CircleAvatar;
     logo->setObjectName(QStringLiteral("logo"));
     logo->setAccessibleName(QStringLiteral("Logo"));
-    logo->setImage(showcase::logoMark());
+    logo->setImage(logoIcon(40));
     material::Tooltip::attach(logo, QStringLiteral("CircleAvatar\nwith image"));
     row->addWidget(logo);
 
@@ -104,7 +113,7 @@ CircleAvatarShowcase::CircleAvatarShowcase(QWidget* parent) : QWidget(parent)
     large->setObjectName(QStringLiteral("logo radius 30"));
     large->setAccessibleName(QStringLiteral("Logo"));
     large->setRadius(30);
-    large->setImage(showcase::logoMark(), 40);
+    large->setImage(logoIcon(40), 40);
     material::Tooltip::attach(large, QStringLiteral("CircleAvatar\nwith image\nradius 30"));
     row->addWidget(large);
 }
