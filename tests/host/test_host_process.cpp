@@ -160,19 +160,30 @@ private slots:
     void aFifoInPlaceOfASettingsFileNeverHangsTheStart_data()
     {
         QTest::addColumn<QString>("which");
-        QTest::newRow("box file") << "brisvel";
-        QTest::newRow("compaction file, no box") << "brisvelc";
-        QTest::newRow("preferences file") << "ini";
+        QTest::addColumn<bool>("terminated");  // SIGTERM at once, while the start runs
+        QTest::newRow("box file") << "brisvel" << false;
+        QTest::newRow("box file, SIGTERM during the start") << "brisvel" << true;
+        QTest::newRow("compaction file, no box") << "brisvelc" << false;
+        QTest::newRow("preferences file") << "ini" << false;
+        QTest::newRow("preferences file, SIGTERM during the start") << "ini" << true;
     }
     void aFifoInPlaceOfASettingsFileNeverHangsTheStart()
     {
         QFETCH(QString, which);
+        QFETCH(bool, terminated);
         Install install(QStringLiteral(OSTRIVANE_APP_LIBRARY));
         const QString fifo = which == "ini" ? install.preferencesFile() : install.boxFile(qPrintable(which));
         QVERIFY(makeFifo(fifo));
         const QString folder = QFileInfo(fifo).path();
         const QStringList before = listing(folder);
         auto process = install.start();
+        if (terminated) {
+            QVERIFY(process->waitForStarted());
+            ::kill(pid_t(process->processId()), SIGTERM);
+            QVERIFY2(finishes(*process, 10000), "SIGTERM did not end the start");
+            QVERIFY(process->exitStatus() == QProcess::CrashExit || process->exitCode() != 0);
+            return;
+        }
         QString seen;
         if (which == "ini") {
             QVERIFY2(waitForLine(*process, kSplashPainted, seen, 30000), qPrintable(seen));

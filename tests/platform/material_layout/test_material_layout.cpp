@@ -56,7 +56,7 @@ Q_DECLARE_METATYPE(QList<QSize>)
 class TestMaterialLayout : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ThemeHost::instance().apply(themeOf()); }
+    void init() { ThemeHost::instance().apply(themeOf()); }  // each test starts from the light theme
 
     // ---- WrapLayout -------------------------------------------------------------------
 
@@ -302,8 +302,9 @@ private slots:
     void paintsItsLinesFromTheTooltipTheme()
     {
         QWidget window;
-        window.resize(300, 200);
+        window.resize(600, 200);
         auto* target = box(&window, 80, 40);
+        target->move(260, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Tooltip* tip = Tooltip::attach(target, QStringLiteral("Current tooltip theme"));
@@ -311,7 +312,7 @@ private slots:
         const QSize one = tip->window()->size();
         tip->setText(QStringLiteral("Current tooltip theme.\nThis tooltip is too long.\nTry to keep them short."));
         const QSize three = tip->window()->size();
-        const TooltipTheme& style = ThemeHost::current()->tooltip;
+        const TooltipTheme style = ThemeHost::current()->tooltip;
         const double lineSpacing = QFontMetricsF(style.textStyle.font).lineSpacing();
         QCOMPARE(one.height(), int(std::ceil(std::max(style.height, lineSpacing + style.padding.top + style.padding.bottom))));
         QCOMPARE(three.height(), int(std::ceil(3 * lineSpacing + style.padding.top + style.padding.bottom)));
@@ -338,10 +339,16 @@ private slots:
         QCOMPARE(ai->text(QAccessible::Name), tip->text());
         QCOMPARE(target->accessibleDescription(), tip->text());
 
-        // A new theme restyles the tip on show.
-        ThemeHost::instance().apply(themeOf(Brightness::dark));
+        // A new theme restyles the shown tip, which stays centred on its widget.
+        TooltipTheme larger = ThemeHost::current()->tooltip;
+        larger.textStyle.font.setPixelSize(larger.textStyle.font.pixelSize() + 6);
+        Theme dark = themeOf(Brightness::dark);
+        dark.tooltip.textStyle = larger.textStyle;
+        ThemeHost::instance().apply(dark);
         QTRY_COMPARE(tip->window()->grab().toImage().pixelColor(img.width() / 2, 1).rgba(),
                      ThemeHost::current()->tooltip.background.rgba());
+        QVERIFY(tip->window()->width() > three.width());
+        QVERIFY(std::abs(tip->window()->geometry().center().x() - target->mapToGlobal(target->rect().center()).x()) <= 1);
         ThemeHost::instance().apply(themeOf());
     }
 
@@ -365,7 +372,7 @@ private slots:
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
-        const TextTheme& tt = ThemeHost::current()->textTheme;
+        const TextTheme tt = ThemeHost::current()->textTheme;
         QCOMPARE(header->headingLabel()->font().pixelSize(), 13);
         QCOMPARE(header->headingLabel()->font().family(), tt.titleMedium.font.family());
         QCOMPARE(header->headingLabel()->font().weight(), tt.titleMedium.font.weight());

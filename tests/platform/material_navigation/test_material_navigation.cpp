@@ -11,6 +11,7 @@
 #include <material/components/navigation_drawer.h>
 #include <material/components/navigation_rail.h>
 #include <material/components/tab_bar.h>
+#include <material/components/tooltip.h>
 #include <material/drag_marker.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
@@ -428,8 +429,11 @@ private slots:
         rail.addDestination(kLogout);
         QCOMPARE(rail.sizeHint().width(), m3 ? 80 : 72);
         QCOMPARE(rail.collapsedWidth(), ThemeHost::current()->navigationRail.minWidth);
+        rail.setLabelType(NavigationRailLabelType::none);
+        QCOMPARE(Tooltip::of(rail.destinationWidget(0))->text(), QStringLiteral("Chat"));  // no label shown
         rail.setMinExtendedWidth(150);
         rail.setExtended(true);
+        QVERIFY(Tooltip::of(rail.destinationWidget(0))->text().isEmpty());  // the label is beside it
         QVERIFY(rail.sizeHint().width() >= 150);
         QCOMPARE(rail.extension(), 1.0);
         rail.setMinExtendedWidth(std::nullopt);  // the theme's extended minimum
@@ -489,6 +493,8 @@ private slots:
         QVERIFY(scaffold.overlay()->isVisible());
         QCOMPARE(drawer->geometry(), QRect(0, 0, 360, 500));
         QCOMPARE(QApplication::focusWidget(), drawer->destinationWidget(0));  // focus moves into the drawer
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(drawer->isAncestorOf(QApplication::focusWidget()));  // and stays there while it is open
         QTest::mouseClick(scaffold.overlay(), Qt::LeftButton, {}, QPoint(600, 250));
         QVERIFY(!scaffold.isOpen());
         QVERIFY(!scaffold.overlay()->isVisible());

@@ -10,6 +10,7 @@
 #include <material/components/bottom_sheet.h>
 #include <material/components/date_picker.h>
 #include <material/components/dialog.h>
+#include <material/components/icon_button.h>
 #include <material/components/overlay_host.h>
 #include <material/components/page_messenger.h>
 #include <material/components/snack_bar.h>
@@ -481,6 +482,9 @@ private slots:
         const bool isKind = std::abs(inside.red() - kind.red()) < 6 && std::abs(inside.green() - kind.green()) < 6;
         QCOMPARE(isKind, filled);
         // The time-left bar runs along the bottom in the kind's colour, except when filled.
+        // The close icon reads on the container: on the kind's colour when filled.
+        const QColor closeColour = static_cast<IconButton*>(toast->closeButton())->contentColour();
+        QCOMPARE(closeColour, filled ? QColor::fromRgba(colour::onColorFor(kind.rgba())) : ThemeHost::current()->toast.onSurface);
         const QColor bar = img.pixelColor(m + 20, toast->height() - m - 2);
         if (!filled)
             QVERIFY(std::abs(bar.red() - kind.red()) < 10 && std::abs(bar.blue() - kind.blue()) < 10);

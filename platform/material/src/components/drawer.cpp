@@ -203,6 +203,11 @@ DrawerScaffold::DrawerScaffold(QWidget* host, Drawer* drawer) : QObject(host), m
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, &DrawerScaffold::close);
     host->installEventFilter(this);
+    // While open the drawer is modal: Tab does not wander to the page under the scrim.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_open && now && m_host && m_host->isAncestorOf(now) && now != m_overlay && !m_overlay->isAncestorOf(now))
+            focusInside();
+    });
     layout();
 }
 
@@ -277,14 +282,7 @@ void DrawerScaffold::settle(bool open)
         m_overlay->show();
         m_overlay->raise();
         m_openness->animateTo(1.0);
-        // Keyboard users land inside the drawer.
-        QWidget* first = m_drawer ? m_drawer->nextInFocusChain() : nullptr;
-        while (first && first != m_drawer && !(m_drawer->isAncestorOf(first) && (first->focusPolicy() & Qt::TabFocus)))
-            first = first->nextInFocusChain();
-        if (first && first != m_drawer && m_drawer->isAncestorOf(first))
-            first->setFocus(Qt::PopupFocusReason);
-        else
-            m_overlay->setFocus(Qt::PopupFocusReason);
+        focusInside();
     } else {
         m_open = false;
         m_openness->animateTo(0.0);
@@ -295,6 +293,21 @@ void DrawerScaffold::settle(bool open)
     layout();
     if (was != open)
         emit openChanged(open);
+}
+
+void DrawerScaffold::focusInside()
+{
+    // Keyboard users land on the drawer's first control (or the scrim when it has none).
+    QWidget* first = m_drawer ? m_drawer->nextInFocusChain() : nullptr;
+    auto takes = [this](QWidget* w) {
+        return m_drawer->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(m_drawer);
+    };
+    while (first && first != m_drawer && !takes(first))
+        first = first->nextInFocusChain();
+    if (first && first != m_drawer && takes(first))
+        first->setFocus(Qt::PopupFocusReason);
+    else
+        m_overlay->setFocus(Qt::PopupFocusReason);
 }
 
 void DrawerScaffold::open()

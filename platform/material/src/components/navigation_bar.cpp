@@ -7,6 +7,7 @@
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
 #include "material/theme_scope.h"
+#include "material/components/tooltip.h"
 #include "material/theme_subscriber.h"
 
 #include <QPainter>
@@ -229,6 +230,7 @@ void NavigationBar::relayout()
         const int x0 = int(std::round(visual * w));
         const int x1 = int(std::round((visual + 1) * w));
         m_items[i]->setGeometry(x0, 0, x1 - x0, height());
+        Tooltip::attach(m_items[i])->setText(showsLabel(i) ? QString() : m_items[i]->destination().label);
         m_items[i]->update();
     }
 }

@@ -7,6 +7,7 @@
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
 #include "material/theme_scope.h"
+#include "material/components/tooltip.h"
 #include "material/theme_subscriber.h"
 
 #include <QEasingCurve>
@@ -295,7 +296,11 @@ void NavigationRail::relayout()
     const double align = std::clamp(navigationRailTheme().groupAlignment, -1.0, 1.0);
     double y = kTopPadding + free * (align + 1) / 2;
     const int w = width();
+    const bool extended = m_extended;
     for (int i = 0; i < n; ++i) {
+        // A destination whose label is not on screen names itself in a tooltip.
+        const bool labelShown = extended || RailItemAccess::labelBelow(this, m_items[i]->isSelected());
+        Tooltip::attach(m_items[i])->setText(labelShown ? QString() : m_items[i]->destination().label);
         m_items[i]->setGeometry(0, int(std::round(y)), w, int(std::round(h)));
         m_items[i]->update();
         y += h;

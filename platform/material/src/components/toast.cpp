@@ -193,7 +193,7 @@ void Toast::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, s.radius, s.radius);
 
-    QColor fill = s.surface;
+    QColor fill = detail::raisedSurface(*detail::themeOf(this), s.surface, s.elevation);
     QColor content = s.onSurface;
     QColor border;
     switch (m_look) {
@@ -256,7 +256,8 @@ void Toast::paintEvent(QPaintEvent*)
     const QRectF text = mirrored(QRectF(x, textTop, box.right() - kPadding / 2 - kCloseSize - kGap - x, textHeight));
     p.setFont(s.titleStyle.font);
     p.setPen(content);
-    p.drawText(text, Qt::AlignVCenter | Qt::TextWordWrap | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_title);
+    // The painter mirrors a leading alignment in right-to-left layouts by itself.
+    p.drawText(text, Qt::AlignVCenter | Qt::TextWordWrap | Qt::AlignLeft, m_title);
 }
 
 // ----- ToastLayer -----

@@ -58,7 +58,12 @@ public:
             return true;
         }();
         (void)factory;
-        ThemeSubscriber::attach(this, [this] { refit(); });
+        // A new theme while shown: restyled, resized and placed again around the widget.
+        ThemeSubscriber::attach(this, [this] {
+            refit();
+            if (isVisible())
+                m_owner->place();
+        });
     }
 
     // Takes the owner's text and style and resizes to fit.

@@ -45,7 +45,8 @@ bool metricsDiffer(const Tokens& a, const Tokens& b)
            || button(a.elevated, b.elevated) || button(a.filled, b.filled) || button(a.tonal, b.tonal)
            || button(a.outlined, b.outlined) || button(a.textButton, b.textButton) || a.field.height != b.field.height
            || a.field.dense != b.field.dense || a.field.paddingH != b.field.paddingH || a.menuItemHeight != b.menuItemHeight
-           || a.menuItemPaddingH != b.menuItemPaddingH || a.menuPadding != b.menuPadding || a.tabHeight != b.tabHeight
+           || a.menuItemPaddingH != b.menuItemPaddingH || a.menuPadding != b.menuPadding
+           || a.menuElevation != b.menuElevation || a.menuBarHeight != b.menuBarHeight || a.tabHeight != b.tabHeight
            || a.scrollBarThickness != b.scrollBarThickness || a.scrollThumbMin != b.scrollThumbMin;
 }
 
@@ -199,13 +200,19 @@ int MaterialStyle::pixelMetric(PixelMetric m, const QStyleOption* o, const QWidg
     case PM_ScrollBarSliderMin:
         return int(t->scrollThumbMin);
     case PM_MenuPanelWidth:
+        return stylepart::menus::shadowMargin(*t, w);
     case PM_MenuHMargin:
     case PM_MenuDesktopFrameWidth:
         return 0;
     case PM_MenuVMargin:
         return int(t->menuPadding.top());
     case PM_SubMenuOverlap:
-        return 0;
+        return -stylepart::menus::shadowMargin(*t, w);  // a submenu's surface meets its parent's
+    case PM_MenuBarPanelWidth:
+    case PM_MenuBarHMargin:
+    case PM_MenuBarVMargin:
+    case PM_MenuBarItemSpacing:
+        return stylepart::menus::menuBarMetric(*t, m);
     case PM_TabBarTabShiftHorizontal:
     case PM_TabBarTabShiftVertical:
     case PM_TabBarBaseOverlap:
@@ -320,6 +327,9 @@ QSize MaterialStyle::sizeFromContents(ContentsType type, const QStyleOption* o, 
     case CT_MenuItem:
         r = stylepart::menus::menuItemSize(*this, *t, type, o, size, w);
         break;
+    case CT_MenuBarItem:
+        r = stylepart::menus::menuBarItemSize(*this, *t, type, o, size, w);
+        break;
     case CT_TabBarTab:
         r = stylepart::tabs::tabSize(*this, *t, type, o, size, w);
         break;
@@ -414,6 +424,9 @@ void MaterialStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QP
     case PE_FrameMenu:
         done = stylepart::menus::menuPanel(*this, *t, pe, o, p, w);
         break;
+    case PE_PanelMenuBar:
+        done = stylepart::menus::menuBarPanel(*this, *t, pe, o, p, w);
+        break;
     case PE_FrameTabBarBase:
         done = stylepart::tabs::tabBarBase(*this, *t, pe, o, p, w);
         break;
@@ -478,6 +491,10 @@ void MaterialStyle::drawControl(ControlElement ce, const QStyleOption* o, QPaint
         break;
     case CE_MenuEmptyArea:
         done = stylepart::menus::menuEmptyArea(*this, *t, ce, o, p, w);
+        break;
+    case CE_MenuBarItem:
+    case CE_MenuBarEmptyArea:
+        done = stylepart::menus::menuBarItem(*this, *t, ce, o, p, w);
         break;
     case CE_TabBarTabShape:
         done = stylepart::tabs::tabShape(*this, *t, ce, o, p, w);

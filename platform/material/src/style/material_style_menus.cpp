@@ -1,10 +1,13 @@
-// Pop-up menus and combo-box drop-downs: how MaterialStyle sizes and paints them.
+// Pop-up menus, combo-box drop-downs and menu bars: how MaterialStyle sizes and paints them.
+// A pop-up menu keeps a transparent margin around its surface, wide enough for the shadow of
+// its elevation, and paints the shadow there (a top-level window cannot paint outside itself).
 
 #include "material_style_parts.h"
 
 #include "material/elevation_painter.h"
 #include "material/material_icons.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
 
@@ -53,10 +56,15 @@ bool menuPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveEleme
     const QColor base = dropdown ? t.dropdownBackground : t.menuBackground;
     QColor bg = t.useMaterial3 ? ElevationPainter::tintedSurface(base, t.menuSurfaceTint, t.menuElevation) : base;
     bg.setAlphaF(float(bg.alphaF() * std::clamp(t.menuOpacity, 0.0, 1.0)));
-    // A hairline edge, since a top-level popup cannot rely on a shadow to stand out.
+    const int margin = shadowMargin(t, w);
+    const QRectF surface = QRectF(o->rect).adjusted(margin, margin, -margin, -margin);
+    const double radius = dropdown ? t.dropdownRadius : t.menuRadius;
+    if (margin > 0)
+        ElevationPainter::paintShadow(p, surface, radius, t.menuElevation, t.menuShadow, t.generation);
+    // A hairline edge, so the surface stands out where the shadow is faint or missing.
     p->setPen(QPen(t.dark ? t.outlineVariant : alpha(t.outlineVariant, 0.6), 1));
     p->setBrush(bg);
-    p->drawPath(roundedPath(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), dropdown ? t.dropdownRadius : t.menuRadius));
+    p->drawPath(roundedPath(surface.adjusted(0.5, 0.5, -0.5, -0.5), radius));
     p->restore();
     return true;
 }
@@ -128,6 +136,87 @@ bool menuItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement 
 bool menuEmptyArea(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
                    const QStyleOption* o, QPainter* p, const QWidget* w)
 {
+    return true;
+}
+
+int shadowMargin(const Tokens& t, const QWidget* w)
+{
+    if (!qobject_cast<const QMenu*>(w) || !t.menuShadow.isValid() || t.menuShadow.alpha() == 0)
+        return 0;
+    return int(std::clamp(std::ceil(ElevationPainter::shadowExtent(t.menuElevation)), 0.0, 16.0));
+}
+
+// Room inside the bar for its own shadow (the bar sits in a layout and cannot paint past
+// itself), and the inset of the items from the bar's rounded edge.
+constexpr int kBarShadowRoom = 3;
+constexpr int kBarPadding = 4;
+
+int menuBarMetric(const Tokens& t, QStyle::PixelMetric m)
+{
+    switch (m) {
+    case QStyle::PM_MenuBarPanelWidth:
+        return t.menuBarElevation > 0 ? kBarShadowRoom : 0;
+    case QStyle::PM_MenuBarHMargin:
+    case QStyle::PM_MenuBarVMargin:
+        return kBarPadding;
+    case QStyle::PM_MenuBarItemSpacing:
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// CT_MenuBarItem: the bar's height (less its own insets), the label padded like a menu item.
+std::optional<QSize> menuBarItemSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
+                                     const QStyleOption* o, const QSize& size, const QWidget* w)
+{
+    const int room = 2 * (menuBarMetric(t, QStyle::PM_MenuBarPanelWidth) + kBarPadding);
+    const double h = std::max(t.menuBarHeight + t.densityStep() - room, double(size.height()));
+    return QSize(size.width() + 2 * int(t.menuItemPaddingH), int(std::ceil(h)));
+}
+
+// PE_PanelMenuBar: the raised, rounded bar surface.
+bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
+                  const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const int room = menuBarMetric(t, QStyle::PM_MenuBarPanelWidth);
+    ElevationPainter::Container c;
+    c.rect = QRectF(o->rect).adjusted(room, room / 2.0, -room, -room);
+    c.radius = t.menuBarRadius;
+    c.elevation = t.menuBarElevation;
+    c.surface = t.menuBarBackground;
+    c.tint = t.useMaterial3 ? t.menuSurfaceTint : QColor();
+    c.shadow = t.menuBarShadow;
+    c.generation = t.generation;
+    ElevationPainter::paint(p, c);
+    p->restore();
+    return true;
+}
+
+// CE_MenuBarItem: a label with its mnemonic underlined, over the highlight while the item is
+// hovered, focused or open; CE_MenuBarEmptyArea: nothing (the panel shows through).
+bool menuBarItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
+                 const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    if (ce == QStyle::CE_MenuBarEmptyArea)
+        return true;
+    const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
+    if (!mi)
+        return false;
+    const bool enabled = mi->state & State_Enabled;
+    const bool active = enabled && (mi->state & (State_Selected | State_Sunken));
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (active)
+        p->fillPath(roundedPath(QRectF(mi->rect), t.menuIndicatorRadius), t.menuIndicator);
+    p->setPen(!enabled ? t.menuBarDisabledText : (active ? t.menuIndicatorText : t.menuBarText));
+    p->setFont(mi->font);
+    int flags = Qt::AlignCenter | Qt::TextSingleLine;
+    flags |= style.styleHint(QStyle::SH_UnderlineShortcut, mi, w) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    p->drawText(mi->rect, flags, mi->text);
+    p->restore();
     return true;
 }
 

@@ -153,6 +153,16 @@ bool menuItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement 
               const QStyleOption* o, QPainter* p, const QWidget* w);
 bool menuEmptyArea(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
                    const QStyleOption* o, QPainter* p, const QWidget* w);
+// Room around a pop-up menu's surface for its shadow (0 for anything but a QMenu).
+int shadowMargin(const Tokens& t, const QWidget* w);
+// Menu bars: panel width, margins and item spacing.
+int menuBarMetric(const Tokens& t, QStyle::PixelMetric m);
+std::optional<QSize> menuBarItemSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
+                                     const QStyleOption* o, const QSize& size, const QWidget* w);
+bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
+                  const QStyleOption* o, QPainter* p, const QWidget* w);
+bool menuBarItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
+                 const QStyleOption* o, QPainter* p, const QWidget* w);
 } // namespace menus
 
 // Tab bars and tab widgets (material_style_tabs.cpp).

@@ -112,6 +112,13 @@ struct Tokens {
     bool alignedDropdown = false;  // combo popups drop below, as wide as the field
     QColor dropdownBackground;     // popup list of a combo box
     double dropdownRadius = 4;
+    QColor menuShadow;             // pop-up menu shadow; transparent: none
+
+    // Menu bars.
+    QColor menuBarBackground, menuBarShadow, menuBarText, menuBarDisabledText;
+    double menuBarRadius = 4;
+    double menuBarElevation = 3;
+    double menuBarHeight = 40;
 
     // Tab bars.
     QColor tabSelected, tabUnselected, tabIndicator, tabDivider;

@@ -176,6 +176,14 @@ std::shared_ptr<const Tokens> tokensFromTheme(const Theme& th, std::uint64_t gen
     t.alignedDropdown = th.alignedDropdown;
     t.dropdownBackground = th.menu.background;
     t.dropdownRadius = th.menu.radius;
+    t.menuShadow = th.popupMenu.shadow;
+    t.menuBarBackground = th.menuBar.background;
+    t.menuBarShadow = th.menuBar.shadow;
+    t.menuBarText = opaqueOr(th.menuItem.foreground, t.onSurface);
+    t.menuBarDisabledText = t.menuDisabledText;
+    t.menuBarRadius = th.menuBar.radius;
+    t.menuBarElevation = th.menuBar.elevation;
+    t.menuBarHeight = th.menuBar.height;
 
     t.tabSelected = th.tabBar.label;
     t.tabUnselected = th.tabBar.unselectedLabel;

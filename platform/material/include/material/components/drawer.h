@@ -94,6 +94,7 @@ private:
     void layout();
     double drawerWidth() const;
     void settle(bool open);
+    void focusInside();
     void dragBy(double openness);
 
     QPointer<QWidget> m_host;

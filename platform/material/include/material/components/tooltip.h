@@ -72,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class TooltipWindow;
     explicit Tooltip(QWidget* target);
     void place();
     void watchPresses(bool on);

@@ -70,11 +70,11 @@ protected:
         QFont font = theme->textTheme.titleMedium.font;
         p.setFont(font);
         const QRectF inner = box.adjusted(kSpace, 12, -kSpace, -12);
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        // Leading and trailing: the painter mirrors them in right-to-left layouts.
         p.setPen(light ? QColor(Qt::black) : QColor(Qt::white));
-        p.drawText(inner, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), m_text);
+        p.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft, m_text);
         p.setPen(s.action);
-        p.drawText(inner, Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), QStringLiteral("Undo"));
+        p.drawText(inner, Qt::AlignVCenter | Qt::AlignRight, QStringLiteral("Undo"));
     }
 
 private:

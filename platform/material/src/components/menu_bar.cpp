@@ -1,0 +1,14 @@
+#include "material/components/menu_bar.h"
+
+#include "material/theme_subscriber.h"
+
+namespace material {
+
+MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent)
+{
+    setNativeMenuBar(false);
+    setAccessibleName(QStringLiteral("Menu bar"));
+    ThemeSubscriber::attach(this);
+}
+
+} // namespace material
