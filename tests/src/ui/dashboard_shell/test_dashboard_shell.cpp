@@ -522,6 +522,56 @@ private slots:
         s.resize({1078, 800});
         QVERIFY(!s.shell()->megaMenu());
     }
+
+    // Pictures to look at, only when asked for (OSTRIVANE_SHOT_DIR).
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("set OSTRIVANE_SHOT_DIR to write the screenshots");
+        struct Case {
+            const char* name;
+            QSize size;
+        };
+        for (const Case& c : {Case{"desktop", {1280, 800}}, Case{"rail", {1100, 700}}, Case{"compact", {560, 800}}}) {
+            for (const char* lang : {"en", "ar"}) {
+                for (bool dark : {false, true}) {
+                    Shell s(c.size);
+                    s.loc->setLocale(lang);
+                    s.shell()->updateSelectedLanguage();
+                    s.controller->setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light);
+                    QTest::qWait(100);
+                    QWidget* group = s.scaffold()->sideMenu()->rowFor("ecommerce");
+                    if (s.scaffold()->sideMenu()->isExpandedWidth())
+                        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(120, group->height() / 2));
+                    QTest::qWait(100);
+                    const QString base = QString("%1/shell-%2-%3-%4").arg(dir, c.name, lang, dark ? "dark" : "light");
+                    s.window->grab().save(base + ".png");
+
+                    if (QString(c.name) == "compact") {
+                        s.scaffold()->openDrawer();
+                        QTest::qWait(100);
+                        s.window->grab().save(base + "-drawer.png");
+                        s.scaffold()->drawer()->close();
+                    }
+                    if (QString(c.name) == "desktop" && !dark) {
+                        auto* bell = qobject_cast<AppbarNotificationDropDownWidget*>(s.shell()->notificationBell());
+                        bell->toggle();
+                        bell->panel()->grab().save(base + "-bell.png");
+                        bell->hidePanel();
+                        auto* mega = qobject_cast<AppbarMenuBottonWidget*>(s.shell()->megaMenu());
+                        mega->toggle();
+                        mega->panel()->grab().save(base + "-mega.png");
+                        mega->hidePanel();
+                        ResetSettingsDialog::ask({});
+                        QCoreApplication::processEvents();
+                        s.window->grab().save(base + "-reset.png");
+                    }
+                    s.loc->setLocale("en");
+                }
+            }
+        }
+    }
 };
 
 OSTRIVANE_TEST_MAIN(TestDashboardShell)
