@@ -11,14 +11,18 @@
 #include "ui/widget/header_card.h"
 #include "ui/widget/list_tile_reveal.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
+#include "ui/widget/search_widget.h"
 
 #include <material/components/card.h>
+#include <material/components/icon_button.h>
 #include <material/components/list_tile.h>
+#include <material/components/search_bar.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -267,6 +271,33 @@ private slots:
         QVERIFY(std::abs(left.red() - 0x7B) < 12 && std::abs(left.blue() - 0xFF) < 12);
         QVERIFY2(right.red() > 0xD0 && right.blue() < 0xE8, qPrintable(right.name()));
         QCOMPARE(text.accessibleName(), QString("MMMMMMMM"));
+    }
+
+    void searchWidgetListsItsSevenItemsWhateverIsTyped()
+    {
+        SearchWidget search;
+        search.resize(400, 80);
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        material::SearchBar* bar = search.bar();
+        QCOMPARE(bar->hintText(), QString("Search using SearchBar"));
+        QVERIFY(!search.micSelected());
+        QCOMPARE(search.micButton()->iconName(), QString("mic_off"));
+        QCOMPARE(search.micButton()->selectedIconName(), QString("mic"));
+        QCOMPARE(search.micButton()->accessibleName(), QString("Voice search"));
+        search.micButton()->click();
+        QVERIFY(search.micSelected());
+
+        bar->openView();
+        QVERIFY(bar->isViewOpen());
+        QTest::keyClicks(bar->view()->lineEdit(), "zz");
+        QStringList titles;
+        for (const auto& s : bar->view()->suggestions())
+            titles << s.title;
+        QCOMPARE(titles, (QStringList{"item 0", "item 1", "item 2", "item 3", "item 4", "item 5", "item 6"}));
+        bar->view()->pick(3);
+        QVERIFY(!bar->isViewOpen());
+        QCOMPARE(bar->text(), QString("item 3"));
     }
 
 private:
