@@ -23,7 +23,9 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -298,6 +300,26 @@ private slots:
         bar->view()->pick(3);
         QVERIFY(!bar->isViewOpen());
         QCOMPARE(bar->text(), QString("item 3"));
+    }
+
+    // The header's pictures and the language menu's flags are compiled in and decode.
+    void picturesAndFlagsAreCompiledIn()
+    {
+        const QImage avatar(":/images/avatar-2.jpg");
+        QVERIFY(!avatar.isNull());
+        QCOMPARE(avatar.width(), avatar.height());
+        QVERIFY(!QImage(":/images/user-bg-pattern.png").isNull());
+        for (const char* code : {"en", "ar", "zh-cn", "hi", "es", "bn", "de"}) {
+            QSvgRenderer flag(QStringLiteral(":/flags/%1.svg").arg(code));
+            QVERIFY2(flag.isValid(), code);
+            QCOMPARE(flag.defaultSize(), QSize(60, 40));
+            QImage img(60, 40, QImage::Format_ARGB32);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            flag.render(&p);
+            p.end();
+            QCOMPARE(img.pixelColor(1, 1).alpha(), 255);  // fills its whole box
+        }
     }
 
 private:
