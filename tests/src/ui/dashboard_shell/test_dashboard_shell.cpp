@@ -31,6 +31,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -385,6 +386,8 @@ private slots:
         QCOMPARE(b->text(), QString("EN"));
         QCOMPARE(DashboardScreen::flagCode("zh"), QString("zh-cn"));
         QCOMPARE(DashboardScreen::flagCode("de"), QString("de"));
+        for (const char* code : {"en", "ar", "zh", "hi", "es", "bn", "de"})
+            QVERIFY2(QFile::exists(":/flags/" + DashboardScreen::flagCode(code) + ".svg"), code);
         QStringList names;
         for (QAction* a : s.shell()->languageMenu()->actions())
             names << a->text();
