@@ -413,8 +413,11 @@ private slots:
 
         int notifications = 0;
         connect(s.controller, &ThemeController::changed, this, [&] { ++notifications; });
+        auto* search = qobject_cast<AppSearchBar*>(s.shell()->searchBar());
+        const QString englishHint = search->bar()->hintText();
         s.shell()->languageMenu()->findChild<QAction*>("language_es")->trigger();
         QCOMPARE(s.loc->locale(), QString("es"));
+        QVERIFY(search->bar()->hintText() != englishHint); // the bar's texts follow at once
         QVERIFY(notifications >= 1); // setLanguage
         QVERIFY(heading->text() != englishHeading);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu->rowFor("dashboard"))->text(QAccessible::Name), englishLabel);
