@@ -313,7 +313,7 @@ void InputDecorator::syncEditor()
     m_editor->setFont(detail::fontOf(st.inputStyle));
     m_editor->setAutoFillBackground(false);
     const QString name = m_decoration.label.isEmpty() ? m_decoration.hint : m_decoration.label;
-    if (m_editor->accessibleName() != name)
+    if (!name.isEmpty() && m_editor->accessibleName() != name)
         m_editor->setAccessibleName(name);
     const QString description = hasError() ? m_error : m_decoration.helper;
     if (m_editor->accessibleDescription() != description)
