@@ -341,6 +341,7 @@ CarouselsWidgetScreen::CarouselsWidgetScreen(QWidget* parent)
 CarouselsWidgetScreen::CarouselsWidgetScreen(QNetworkAccessManager* manager, const QUrl& pictureBase, QWidget* parent)
     : ShowcasePage(QStringLiteral("Carousels Widget"), parent)
 {
+    setObjectName(QStringLiteral("CarouselsWidgetScreen"));
     if (!manager)
         manager = new QNetworkAccessManager(this);
     m_body = new CarouselsWidgetWidget(this, manager, pictureBase);

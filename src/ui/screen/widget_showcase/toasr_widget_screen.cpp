@@ -72,6 +72,7 @@ void ToasrWidgetWidget::setScreenType(ScreenType type)
 
 ToasrWidgetScreen::ToasrWidgetScreen(QWidget* parent) : ShowcasePage(QStringLiteral("Toast Widget"), parent)
 {
+    setObjectName(QStringLiteral("ToasrWidgetScreen"));
     m_body = new ToasrWidgetWidget(this, screenType());
     setContent(m_body);
 }
