@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "theme_test_util.h"
+#include "core/app_fonts.h"
 #include "ui/widget/universal/color_picker_inkwell.h"
 
 #include <colourpicker/color_picker_dialog.h>
@@ -14,7 +15,10 @@
 #include <material/theme_host.h>
 #include <material/scheme_theme.h>
 
+#include <material/material_style.h>
+
 #include <QAccessible>
+#include <QDir>
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -24,10 +28,11 @@ using colourpicker::ColorPickerDialog;
 
 namespace {
 
-material::Theme themeOf(bool dark)
+material::Theme themeOf(bool dark, bool m3 = true)
 {
     material::SchemeThemeDescription d;
     d.colors.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+    d.colors.useMaterial3 = m3;
     return material::toTheme(d);
 }
 
@@ -249,6 +254,39 @@ private slots:
         QTRY_VERIFY(!s.tile->dialog());
         QCOMPARE(s.cancelled, (QList<bool>{true, false}));
         QTRY_COMPARE(QApplication::focusWidget(), s.tile);
+    }
+
+    // With OSTRIVANE_SHOTS=<folder>: the tile's picker on its named swatches in every look.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+        if (dir.isEmpty())
+            QSKIP("OSTRIVANE_SHOTS not set");
+        QDir().mkpath(dir);
+        fonts::loadInterfaceFonts();
+        QApplication::setStyle(new material::MaterialStyle);
+        for (bool m3 : {true, false})
+            for (bool dark : {false, true})
+                for (Qt::LayoutDirection dirn : {Qt::LeftToRight, Qt::RightToLeft}) {
+                    material::ThemeHost::instance().apply(themeOf(dark, m3));
+                    QApplication::setLayoutDirection(dirn);
+                    TintScene s;
+                    s.window.resize(560, 760);
+                    s.store.controller->setSurfaceTintLight(Argb{dark ? 0xFFBB86FCu : 0xFF6200EEu});
+                    s.store.controller->setRecentColors({QColor(0xFF2196F3), QColor(0xFFB00020)});
+                    s.atOpen = s.store.controller->surfaceTintLight();
+                    s.tile->setColor(s.atOpen->toQColor());
+                    QVERIFY(s.tile->openPicker());
+                    QTest::qWait(20);
+                    const QString name = QStringLiteral("%1/tile-picker-%2-%3%4.png")
+                                             .arg(dir, m3 ? QStringLiteral("m3") : QStringLiteral("m2"),
+                                                  dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                                  dirn == Qt::RightToLeft ? QStringLiteral("-ar") : QString());
+                    QVERIFY(s.window.grab().save(name));
+                    material::OverlayHost::on(&s.window)->closeAll();
+                }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        material::ThemeHost::instance().apply(themeOf(false));
     }
 };
 
