@@ -116,6 +116,9 @@ int appMain(host::HostContext& context)
     auto* layout = engineView->layout() ? engineView->layout() : new QVBoxLayout(engineView);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(root);
+    // Shown now, not on the next turn of the loop as a layout would: the first frame is then
+    // the splash itself, with no frame of the empty view before it.
+    root->show();
 
     // One style for every stock widget, installed once: it reads the current theme at paint
     // time, so theme changes never re-polish the widgets. The first page is the splash, whose

@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("font's own outline form") << "star_outlined" << false;
         QTest::newRow("own open-lock drawing") << "lock_open_outlined" << true;
         QTest::newRow("own camera drawing") << "camera_alt_outlined" << true;
+        QTest::newRow("own moon drawing") << "bedtime_outlined" << true;
+        QTest::newRow("own sun drawing") << "wb_sunny_outlined" << true;
         QTest::newRow("rounded name, filled glyph") << "camera_outdoor_rounded" << false;
     }
     void iconsPaintFontGlyphsAndOwnDrawingsInTheGivenColour()
@@ -106,6 +108,16 @@ private slots:
             QSKIP("icon font not in the build tree");
         QVERIFY(MaterialIcons::hasIcon(paintsAs));
         QCOMPARE(MaterialIcons::pixmap(name, 24, Qt::black).toImage(), MaterialIcons::pixmap(paintsAs, 24, Qt::black).toImage());
+    }
+
+    // The light/dark switch's moon and sun are drawn as outlines: hollow where the glyphs are solid.
+    void moonAndSunOutlinesAreHollow()
+    {
+        for (const auto& [name, inside] : {std::pair{"bedtime_outlined", QPoint(17, 31)}, {"wb_sunny_outlined", QPoint(24, 24)}}) {
+            const QImage img = MaterialIcons::pixmap(QString::fromLatin1(name), 48, Qt::black).toImage();
+            QCOMPARE(img.pixelColor(inside).alpha(), 0);
+            QVERIFY2(alphaMass(img, 0, img.width()) > 0, name);
+        }
     }
 
     void unknownIconsPaintNothing()

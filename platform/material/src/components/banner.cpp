@@ -166,7 +166,8 @@ void MaterialBanner::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const BannerTheme s = effectiveStyle();
     const QRectF box(0, 0, width(), height() - shadowMargin());
-    ElevationPainter::paint(&p, {box, 0, s.elevation, s.background, s.surfaceTint, s.shadow,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), s.background, s.elevation);
+    ElevationPainter::paint(&p, {box, 0, s.elevation, surface, s.surfaceTint, s.shadow,
                                  ThemeScope::generationFor(this)});
     if (s.elevation <= 0) {
         p.fillRect(QRectF(0, box.bottom() - 1, width(), 1), s.divider);

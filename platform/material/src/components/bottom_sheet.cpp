@@ -227,9 +227,10 @@ void BottomSheet::paintEvent(QPaintEvent*)
     // Rounded top corners only: the container runs on past the bottom edge.
     const QRectF box(0, m, width(), height() - m + s.radius + 1);
     p.setClipRect(QRectF(0, 0, width(), height()));
-    ElevationPainter::paint(&p, {box, s.radius, elevation(), surfaceColour(), s.surfaceTint, s.shadow,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), surfaceColour(), elevation());
+    ElevationPainter::paint(&p, {box, s.radius, elevation(), surface, s.surfaceTint, s.shadow,
                                  ThemeScope::generationFor(this)});
-    if (hasFocus() && isDraggable()) {
+    if (hasFocus() && m_keyboardFocus && isDraggable()) {
         QPainterPath ring;
         ring.addRoundedRect(box.adjusted(focusring::gap, focusring::gap, -focusring::gap, -focusring::gap), s.radius, s.radius);
         focusring::paint(&p, ring, *detail::themeOf(this));
@@ -278,6 +279,20 @@ void BottomSheet::mouseReleaseEvent(QMouseEvent* e)
     const bool close = m_offset > height() * closeFraction || (m_velocity > kFlingVelocity && m_offset > kFlingMinDistance);
     animateTo(close ? height() : 0, close);
     e->accept();
+}
+
+void BottomSheet::focusInEvent(QFocusEvent* e)
+{
+    m_keyboardFocus = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void BottomSheet::focusOutEvent(QFocusEvent* e)
+{
+    m_keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void BottomSheet::keyPressEvent(QKeyEvent* e)

@@ -103,7 +103,8 @@ void Dialog::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const DialogTheme s = surfaceStyle();
     const int m = shadowMargin();
-    ElevationPainter::paint(&p, {QRectF(rect()).adjusted(m, m, -m, -m), s.radius, s.elevation, s.background,
+    const QColor surface = detail::raisedSurface(*detail::themeOf(this), s.background, s.elevation);
+    ElevationPainter::paint(&p, {QRectF(rect()).adjusted(m, m, -m, -m), s.radius, s.elevation, surface,
                                  s.surfaceTint, s.shadow, ThemeScope::generationFor(this)});
 }
 

@@ -1,5 +1,6 @@
 #include "overlay_common.h"
 
+#include "material/elevation_painter.h"
 #include "material/theme.h"
 #include "material/scheme_theme.h"
 #include "material/theme_scope.h"
@@ -70,6 +71,13 @@ std::shared_ptr<const Theme> themeOf(const QWidget* widget)
         return t;
     static const auto fallback = std::make_shared<const Theme>(toTheme(SchemeThemeDescription{}));
     return fallback;
+}
+
+QColor raisedSurface(const Theme& theme, const QColor& surface, double elevation)
+{
+    if (theme.useMaterial3 || !theme.isDark() || elevation <= 0)
+        return surface;
+    return QColor::fromRgba(colour::blend(surface.rgba(), 0xFFFFFFFF, ElevationPainter::overlayOpacityM2(elevation)));
 }
 
 void makeInert(QWidget* widget)

@@ -28,6 +28,10 @@ QList<QWidget*> tabFocusables(QWidget* root);
 // The theme `widget` paints with, or a default-built one before any theme is applied.
 std::shared_ptr<const Theme> themeOf(const QWidget* widget);
 
+// `surface` as a raised container at `elevation` shows it: under Material 2 in a dark theme with
+// the white overlay that marks its height (Material 3 tints through ElevationPainter instead).
+QColor raisedSurface(const Theme& theme, const QColor& surface, double elevation);
+
 // Makes `widget` and its subtree an inert copy: no pointer input and no keyboard focus.
 void makeInert(QWidget* widget);
 

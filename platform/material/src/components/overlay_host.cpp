@@ -349,7 +349,8 @@ void OverlayHost::focusInto(QWidget* overlay)
 {
     const QList<QWidget*> focusables = detail::tabFocusables(overlay);
     if (!focusables.isEmpty()) {
-        focusables.front()->setFocus(Qt::TabFocusReason);
+        // Not a keyboard reason: the first control gets the focus without its keyboard ring.
+        focusables.front()->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (overlay->focusPolicy() == Qt::NoFocus)

@@ -51,9 +51,14 @@ public:
 
     QSize sizeHint() const override { return QSize(kBoxW * 2 + kSeparatorW + kPeriodGap + kPeriodW, kBoxH + kDialGap + kDial); }
 
-    QRect hourBox() const { return mirror(QRect(left(), 0, kBoxW, kBoxH)); }
-    QRect minuteBox() const { return mirror(QRect(left() + kBoxW + kSeparatorW, 0, kBoxW, kBoxH)); }
-    QRect periodBox() const { return mirror(QRect(left() + 2 * kBoxW + kSeparatorW + kPeriodGap, 0, kPeriodW, kBoxH)); }
+    // Hours and minutes read left to right in every language; AM/PM goes to the end of the line.
+    QRect hourBox() const { return QRect(timeLeft(), 0, kBoxW, kBoxH); }
+    QRect minuteBox() const { return QRect(timeLeft() + kBoxW + kSeparatorW, 0, kBoxW, kBoxH); }
+    QRect periodBox() const
+    {
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        return QRect(rtl ? left() : left() + 2 * kBoxW + kSeparatorW + kPeriodGap, 0, kPeriodW, kBoxH);
+    }
     QRectF dialRect() const { return QRectF((width() - kDial) / 2.0, kBoxH + kDialGap, kDial, kDial); }
 
     // The value under `pos` on the dial for the active part (hour 0..23 or minute 0..59).
@@ -110,7 +115,7 @@ protected:
             ring && part == TimePickerDialog::Part::minute);
         p.setPen(onSurface);
         p.setFont(theme->textTheme.displayMedium.font);
-        const QRect sep = mirror(QRect(left() + kBoxW, 0, kSeparatorW, kBoxH));
+        const QRect sep(timeLeft() + kBoxW, 0, kSeparatorW, kBoxH);
         p.drawText(sep, Qt::AlignCenter, QStringLiteral(":"));
 
         if (twelve) {
@@ -232,11 +237,23 @@ protected:
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         const bool twelve = m_picker->usesTwelveHours();
         const int parts = twelve ? 3 : 2;
-        int index = int(m_picker->activePart());
         QTime t = m_picker->selectedTime();
         switch (e->key()) {
-        case Qt::Key_Left: index = (index + (rtl ? 1 : parts - 1)) % parts; m_picker->setActivePart(Part(index)); return;
-        case Qt::Key_Right: index = (index + (rtl ? parts - 1 : 1)) % parts; m_picker->setActivePart(Part(index)); return;
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            // In visual order: hour, minute, AM/PM; in right-to-left layouts AM/PM stands first.
+            QList<Part> order{Part::hour, Part::minute};
+            if (twelve) {
+                if (rtl)
+                    order.prepend(Part::period);
+                else
+                    order.append(Part::period);
+            }
+            const int at = int(order.indexOf(m_picker->activePart()));
+            const int step = e->key() == Qt::Key_Right ? 1 : parts - 1;
+            m_picker->setActivePart(order[(at + step) % parts]);
+            return;
+        }
         case Qt::Key_Up:
         case Qt::Key_Down: {
             const int delta = e->key() == Qt::Key_Up ? 1 : -1;
@@ -276,11 +293,11 @@ private:
         const int full = m_picker->usesTwelveHours() ? 2 * kBoxW + kSeparatorW + kPeriodGap + kPeriodW : 2 * kBoxW + kSeparatorW;
         return (width() - full) / 2;
     }
-    QRect mirror(QRect r) const
+    // Where the hour box starts: after AM/PM in right-to-left layouts.
+    int timeLeft() const
     {
-        if (layoutDirection() == Qt::RightToLeft)
-            r.moveLeft(width() - r.right() - 1);
-        return r;
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        return left() + (rtl && m_picker->usesTwelveHours() ? kPeriodW + kPeriodGap : 0);
     }
     bool onDial(QPointF pos) const
     {

@@ -193,7 +193,7 @@ void Toast::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, s.radius, s.radius);
 
-    QColor fill = s.surface;
+    QColor fill = detail::raisedSurface(*detail::themeOf(this), s.surface, s.elevation);
     QColor content = s.onSurface;
     QColor border;
     switch (m_look) {

@@ -14,7 +14,7 @@ struct Drawing {
 
 // Outlined forms the icon font lacks, drawn for this program on the Material 24 px grid
 // with 2 px strokes. Only the alpha is used: the painter recolours them.
-constexpr std::array<Drawing, 12> kDrawings{{
+constexpr std::array<Drawing, 14> kDrawings{{
     {"home_outlined", R"(<path d="M4 10.5 L12 4 L20 10.5 V20 H14.5 V14 H9.5 V20 H4 Z"/>)"},
     {"person_outlined", R"(<circle cx="12" cy="8" r="3.6"/><path d="M4.5 20 V18.5 C4.5 15.6 8.5 14.2 12 14.2 C15.5 14.2 19.5 15.6 19.5 18.5 V20 Z"/>)"},
     {"notifications_outlined", R"(<path d="M6 17 V11 C6 7.6 8.6 5 12 5 C15.4 5 18 7.6 18 11 V17 L19.5 18.5 H4.5 Z"/><path d="M10 20.5 H14"/>)"},
@@ -27,6 +27,8 @@ constexpr std::array<Drawing, 12> kDrawings{{
     {"lock_open_outlined", R"(<rect x="5" y="10" width="14" height="10.5" rx="1.5"/><path d="M8.5 10 V7 C8.5 5 10 3.5 12 3.5 C14 3.5 15.5 5 15.5 6.5"/><circle cx="12" cy="15.25" r="1.75" fill="#000" stroke="none"/>)"},
     {"camera_alt_outlined", R"(<path d="M3.5 8 H7.5 L9.2 5.5 H14.8 L16.5 8 H20.5 V19.5 H3.5 Z"/><circle cx="12" cy="13.5" r="3.5"/>)"},
     {"agriculture_outlined", R"(<circle cx="8" cy="16" r="3.5"/><circle cx="18" cy="17.5" r="2"/><path d="M4.5 12.5 V5 H10.5 L12 10.5 H19.5 V15.8"/><path d="M15.5 10.5 V7"/><path d="M11.5 17 H16"/>)"},
+    {"bedtime_outlined", R"(<path d="M10.2 3.6 A8.6 8.6 0 1 0 20.4 13.8 A7.6 7.6 0 0 1 10.2 3.6 Z"/>)"},
+    {"wb_sunny_outlined", R"(<circle cx="12" cy="12" r="4"/><path d="M12 2.5 V4.5 M12 19.5 V21.5 M2.5 12 H4.5 M19.5 12 H21.5 M5.3 5.3 L6.7 6.7 M17.3 17.3 L18.7 18.7 M5.3 18.7 L6.7 17.3 M17.3 6.7 L18.7 5.3"/>)"},
 }};
 
 } // namespace

@@ -79,6 +79,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     int shadowMargin() const;
@@ -93,6 +95,7 @@ private:
     double m_offset = 0;
     bool m_closeAfterSlide = false;
     bool m_draggable = false;
+    bool m_keyboardFocus = false;
     bool m_dragging = false;
     double m_pressY = 0;
     double m_pressOffset = 0;
