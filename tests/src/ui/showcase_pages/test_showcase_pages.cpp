@@ -233,6 +233,17 @@ private slots:
         QCOMPARE(carouselSwatch(17), QColor(0x60, 0x7D, 0x8B));
     }
 
+    void defaultAddressServesTheBundledPictures()
+    {
+        QCOMPARE(pictureBaseAddress(), QUrl(QStringLiteral("qrc:/images/")));
+        auto* page = new CarouselsWidgetScreen;
+        Framed f(page, 1000, 1280);
+        auto* body = page->body();
+        QTRY_COMPARE(body->loader()->pending(), 0);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(qobject_cast<HeroLayoutCard*>(body->heroCarousel()->item(i))->hasPicture());
+    }
+
     void unreachablePicturesNeverBlock()
     {
         // A refused port: every request fails at once, the texts stay, nothing is retried.
