@@ -10,6 +10,7 @@
 #include "ui/screen/dashboard/views/appbar_grid_menu_botton_widget.h"
 #include "ui/screen/dashboard/views/appbar_notification_widget.h"
 #include "ui/screen/dashboard/views/themed_text.h"
+#include "ui/widget/app_search_bar_widget.h"
 #include "ui/widget/dialogs/reset_settings_dialog.h"
 #include "ui/widget/responsive/responsive_scaffold.h"
 
@@ -449,7 +450,7 @@ QWidget* DashboardScreen::megaMenu() const
 
 QWidget* DashboardScreen::searchBar() const
 {
-    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<QWidget*>(QStringLiteral("AppSearchBar")) : nullptr;
+    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<AppSearchBar*>() : nullptr;
 }
 
 void DashboardScreen::refreshBrightness()
@@ -513,7 +514,10 @@ void DashboardScreen::updateForWindow()
             auto* l = new QHBoxLayout(row);
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(0);
-            l->addWidget(new AppbarMenuBottonWidget(row));
+            l->addWidget(new AppbarMenuBottonWidget(row), 0, Qt::AlignVCenter);
+            auto* search = new AppSearchBar(row);
+            search->setFixedWidth(kSearchBarWidth);
+            l->addWidget(search, 0, Qt::AlignVCenter);
             l->addStretch(1);
         }
         m_scaffold->setAppBarTools(row);
