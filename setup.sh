@@ -16,6 +16,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev libxkbcommon-dev
   # libraries of our own choosing
   libxlsxwriter-dev libqrencode-dev zlib1g-dev
+  libicu-dev                           # date and number formats (platform/l10n)
   libbenchmark-dev                     # bench/
   # fonts copied beside the program, with their licences
   fonts-noto-core fonts-noto-extra fonts-noto-cjk fonts-material-design-icons-iconfont fonts-font-awesome

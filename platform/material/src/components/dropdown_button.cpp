@@ -47,9 +47,8 @@ public:
         }
         const int pad = m_button->itemPadding();
         const QRectF r = QRectF(option.rect).adjusted(pad, 0, -pad, 0);
-        const bool rtl = option.direction == Qt::RightToLeft;
         detail::paintText(p, r, index.data(Qt::DisplayRole).toString(), t->textTheme.bodyLarge,
-                          enabled ? fg : detail::faded(fg, kDisabled), Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+                          enabled ? fg : detail::faded(fg, kDisabled), Qt::AlignVCenter | Qt::AlignLeft);
         p->restore();
     }
 
@@ -112,7 +111,7 @@ void DropdownButton::paintEvent(QPaintEvent*)
     const QRectF arrow(width() - kArrow, (height() - kArrow) / 2, kArrow, kArrow);
     const QRectF text(m_padding, 0, std::max(0.0, width() - kArrow - 2.0 * m_padding), height());
     detail::paintText(&p, detail::visual(this, bounds, text), currentText(), t->textTheme.bodyLarge, fg,
-                      Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+                      Qt::AlignVCenter | Qt::AlignLeft);
     MaterialIcons::paint(&p, detail::visual(this, bounds, arrow), u"arrow_drop_down",
                          enabled ? t->color(Role::onSurfaceVariant) : detail::faded(t->color(Role::onSurface), kDisabled));
     // The thin underline of the Material 2 button.

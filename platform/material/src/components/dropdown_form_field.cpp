@@ -40,7 +40,7 @@ void DropdownFieldCombo::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Text));
     const QRectF tr = detail::visual(this, bounds, text);
-    p.drawText(tr, Qt::AlignVCenter | (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine,
+    p.drawText(tr, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                p.fontMetrics().elidedText(currentText(), Qt::ElideRight, int(tr.width())));
     MaterialIcons::paint(&p, detail::visual(this, bounds, arrow), u"arrow_drop_down",
                          enabled ? t->inputDecoration.suffixIcon : detail::faded(t->color(Role::onSurface), 0.38));

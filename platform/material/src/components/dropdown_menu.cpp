@@ -22,7 +22,7 @@ DropdownMenu::DropdownMenu(const InputDecoration& decoration, QWidget* parent)
     m_baseSuffix = d.suffixIcon;
     setDecoration(d);
     connect(m_list, &PopupList::chosen, this, [this](int index) {
-        show(index);
+        showEntry(index);
         emit selected(m_value);
         m_edit->setFocus(Qt::OtherFocusReason);
     });
@@ -49,13 +49,13 @@ void DropdownMenu::setSelectedValue(const QString& value)
 {
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries.at(i).value == value) {
-            show(i);
+            showEntry(i);
             return;
         }
-    show(-1);
+    showEntry(-1);
 }
 
-void DropdownMenu::show(int index)
+void DropdownMenu::showEntry(int index)
 {
     InputDecoration d = decoration();
     if (index >= 0 && index < m_entries.size()) {

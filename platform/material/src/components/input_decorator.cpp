@@ -404,7 +404,8 @@ void InputDecorator::paintEvent(QPaintEvent*)
         p.setFont(detail::fontOf(style, st.labelStyle.pixelSize * scale));
         p.setPen(labelColour());
         const QString text = p.fontMetrics().elidedText(m_decoration.label, Qt::ElideRight, int(r.width()));
-        p.drawText(r, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, text);
+        // AlignLeft is the leading edge: a right-to-left painter puts it on the right.
+        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
     }
 
     // Helper or error line.
@@ -416,7 +417,7 @@ void InputDecorator::paintEvent(QPaintEvent*)
         QColor colour = hasError() ? st.error : st.helper;
         p.setPen(enabled ? colour : faded(colour, kDisabled));
         const QString text = p.fontMetrics().elidedText(sub, Qt::ElideRight, int(r.width()));
-        p.drawText(r, Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::TextSingleLine, text);
+        p.drawText(r, Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, text);
     }
 }
 

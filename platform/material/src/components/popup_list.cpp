@@ -322,7 +322,6 @@ void PopupListView::paintEvent(QPaintEvent*)
     const QColor disabled = mi.disabledForeground.isValid() && mi.disabledForeground.alpha() > 0
                                 ? mi.disabledForeground
                                 : detail::faded(t->color(Role::onSurface), kDisabled);
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto& items = m_list->items();
     for (int i = 0; i < items.size(); ++i) {
         const QRect row = rowRect(i);
@@ -346,7 +345,7 @@ void PopupListView::paintEvent(QPaintEvent*)
         }
         const QRectF text(x, row.top(), std::max(0.0, row.width() - x - mi.paddingHorizontal), row.height());
         detail::paintText(&p, detail::visual(this, QRectF(rect()), text), item.text, mi.labelStyle, colour,
-                          Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft));
+                          Qt::AlignVCenter | Qt::AlignLeft);
     }
 }
 

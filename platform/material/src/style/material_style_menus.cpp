@@ -175,15 +175,22 @@ std::optional<QSize> menuBarItemSize(const QProxyStyle& style, const Tokens& t, 
     return QSize(size.width() + 2 * int(t.menuItemPaddingH), int(std::ceil(h)));
 }
 
-// PE_PanelMenuBar: the raised, rounded bar surface.
-bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                  const QStyleOption* o, QPainter* p, const QWidget* w)
+QColor barSurface(const Tokens& t)
+{
+    return t.useMaterial3 ? ElevationPainter::tintedSurface(t.menuBarBackground, t.menuSurfaceTint, t.menuBarElevation)
+                          : t.menuBarBackground;
+}
+
+// The raised, rounded bar surface over the whole bar. QMenuBar paints its border region
+// (PE_PanelMenuBar) and the area between items (CE_MenuBarEmptyArea) separately, each clipped,
+// so both paint the same surface; items fill their own rectangles (CE_MenuBarItem).
+void paintBarSurface(QPainter* p, const Tokens& t, const QRect& rect)
 {
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const int room = menuBarMetric(t, QStyle::PM_MenuBarPanelWidth);
     ElevationPainter::Container c;
-    c.rect = QRectF(o->rect).adjusted(room, room / 2.0, -room, -room);
+    c.rect = QRectF(rect).adjusted(room, room / 2.0, -room, -room);
     c.radius = t.menuBarRadius;
     c.elevation = t.menuBarElevation;
     c.surface = t.menuBarBackground;
@@ -192,16 +199,25 @@ bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveEl
     c.generation = t.generation;
     ElevationPainter::paint(p, c);
     p->restore();
+}
+
+// PE_PanelMenuBar
+bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
+                  const QStyleOption* o, QPainter* p, const QWidget* w)
+{
+    paintBarSurface(p, t, w ? w->rect() : o->rect);
     return true;
 }
 
 // CE_MenuBarItem: a label with its mnemonic underlined, over the highlight while the item is
-// hovered, focused or open; CE_MenuBarEmptyArea: nothing (the panel shows through).
+// hovered, focused or open; CE_MenuBarEmptyArea: the bar surface.
 bool menuBarItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
                  const QStyleOption* o, QPainter* p, const QWidget* w)
 {
-    if (ce == QStyle::CE_MenuBarEmptyArea)
+    if (ce == QStyle::CE_MenuBarEmptyArea) {
+        paintBarSurface(p, t, w ? w->rect() : o->rect);
         return true;
+    }
     const auto* mi = qstyleoption_cast<const QStyleOptionMenuItem*>(o);
     if (!mi)
         return false;
@@ -209,6 +225,7 @@ bool menuBarItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlEleme
     const bool active = enabled && (mi->state & (State_Selected | State_Sunken));
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
+    p->fillRect(mi->rect, barSurface(t));
     if (active)
         p->fillPath(roundedPath(QRectF(mi->rect), t.menuIndicatorRadius), t.menuIndicator);
     p->setPen(!enabled ? t.menuBarDisabledText : (active ? t.menuIndicatorText : t.menuBarText));

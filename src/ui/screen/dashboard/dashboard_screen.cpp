@@ -10,6 +10,7 @@
 #include "ui/screen/dashboard/views/appbar_grid_menu_botton_widget.h"
 #include "ui/screen/dashboard/views/appbar_notification_widget.h"
 #include "ui/screen/dashboard/views/themed_text.h"
+#include "ui/widget/app_search_bar_widget.h"
 #include "ui/widget/dialogs/reset_settings_dialog.h"
 #include "ui/widget/responsive/responsive_scaffold.h"
 
@@ -43,7 +44,7 @@ namespace ostrivane {
 
 namespace {
 
-constexpr const char* kAvatar = ":/images/avatar-2.jpg";
+constexpr const char* kAvatarPicture = ":/images/avatar-2.jpg";
 constexpr const char* kPattern = ":/images/user-bg-pattern.png";
 
 std::shared_ptr<const material::Theme> themeOf(const QWidget* w)
@@ -148,7 +149,7 @@ protected:
         flagIcon(appLocalization().locale()).paint(&p, flag);
         p.setFont(t->textTheme.labelLarge.font);
         p.setPen(appBarIconColour(*t));
-        p.drawText(text, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), code());
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, code()); // mirrored by the painter
     }
 };
 
@@ -156,30 +157,40 @@ protected:
 class UserButton : public FaceButton {
 public:
     static constexpr const char* kName = "Orla V.";
+    static constexpr int kAvatar = 32;
     explicit UserButton(QWidget* parent = nullptr) : FaceButton(parent)
     {
         setObjectName(QStringLiteral("userMenuButton"));
         setText(QString::fromLatin1(kName));
         setAccessibleName(QStringLiteral("User menu: ") + QString::fromLatin1(kName));
-        auto* l = new QHBoxLayout(this);
-        l->setContentsMargins(8, 8, 8, 8);
-        l->setSpacing(8);
-        auto* line = new material::Divider(Qt::Vertical, this);
-        line->setFixedHeight(24);
-        l->addWidget(line);
-        auto* name = new ThemedText(QString::fromLatin1(kName), [](const material::Theme& t) { return t.textTheme.labelLarge; },
-                                    [](const material::Theme& t) { return appBarIconColour(t); }, this);
-        name->setObjectName(QStringLiteral("userName"));
-        l->addWidget(name);
-        auto* avatar = new material::CircleAvatar(QStringLiteral("OV"), this);
-        avatar->setRadius(16);
-        avatar->setImage(QIcon(QString::fromLatin1(kAvatar)), 32);
-        l->addWidget(avatar);
-        for (QWidget* child : findChildren<QWidget*>())
-            child->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_avatar = new material::CircleAvatar(QStringLiteral("OV"), this);
+        m_avatar->setRadius(kAvatar / 2.0);
+        if (QFile::exists(QString::fromLatin1(kAvatarPicture)))
+            m_avatar->setImage(QIcon(QString::fromLatin1(kAvatarPicture)), kAvatar);
+        m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    QSize sizeHint() const override { return QSize(8 + 1 + 8 + nameWidth() + 8 + kAvatar + 8, 48); }
 
 protected:
+    int nameWidth() const
+    {
+        const auto t = themeOf(this);
+        return int(std::ceil(QFontMetricsF(t ? t->textTheme.labelLarge.font : font()).horizontalAdvance(text())));
+    }
+    void resizeEvent(QResizeEvent*) override { placeAvatar(); }
+    void changeEvent(QEvent* e) override
+    {
+        FaceButton::changeEvent(e);
+        if (e->type() == QEvent::LayoutDirectionChange)
+            placeAvatar();
+    }
+    void placeAvatar()
+    {
+        QRect a(width() - 8 - kAvatar, (height() - kAvatar) / 2, kAvatar, kAvatar);
+        if (layoutDirection() == Qt::RightToLeft)
+            a.moveLeft(8);
+        m_avatar->setGeometry(a);
+    }
     void paintEvent(QPaintEvent*) override
     {
         const auto t = themeOf(this);
@@ -188,7 +199,21 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         paintStates(p, *t);
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const int line = rtl ? width() - 9 : 8;
+        p.fillRect(QRect(line, (height() - 24) / 2, 1, 24), t->dividerColour);
+        p.setFont(t->textTheme.labelLarge.font);
+        p.setPen(appBarIconColour(*t));
+        QRect name(17, 0, nameWidth() + 8, height());
+        if (rtl)
+            name.moveLeft(width() - name.right() - 1);
+        // A Latin name keeps its own reading order in an Arabic layout.
+        p.setLayoutDirection(Qt::LeftToRight);
+        p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, text());
     }
+
+private:
+    material::CircleAvatar* m_avatar;
 };
 
 // The menu's header: the demonstration user on the background pattern, and the settings
@@ -205,7 +230,8 @@ public:
         col->setSpacing(0);
         col->addStretch(1);
         auto* avatar = new material::CircleAvatar(QStringLiteral("OV"), this);
-        avatar->setImage(QIcon(QString::fromLatin1(kAvatar)));
+        if (QFile::exists(QString::fromLatin1(kAvatarPicture)))
+            avatar->setImage(QIcon(QString::fromLatin1(kAvatarPicture)));
         col->addWidget(avatar, 0, Qt::AlignLeading);
         auto* name = new ThemedText(QStringLiteral("Orla V,"), [](const material::Theme& t) { return t.textTheme.titleSmall; }, {}, this);
         name->setObjectName(QStringLiteral("userCardName"));
@@ -424,7 +450,7 @@ QWidget* DashboardScreen::megaMenu() const
 
 QWidget* DashboardScreen::searchBar() const
 {
-    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<QWidget*>(QStringLiteral("AppSearchBar")) : nullptr;
+    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<AppSearchBar*>() : nullptr;
 }
 
 void DashboardScreen::refreshBrightness()
@@ -488,7 +514,10 @@ void DashboardScreen::updateForWindow()
             auto* l = new QHBoxLayout(row);
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(0);
-            l->addWidget(new AppbarMenuBottonWidget(row));
+            l->addWidget(new AppbarMenuBottonWidget(row), 0, Qt::AlignVCenter);
+            auto* search = new AppSearchBar(row);
+            search->setFixedWidth(kSearchBarWidth);
+            l->addWidget(search, 0, Qt::AlignVCenter);
             l->addStretch(1);
         }
         m_scaffold->setAppBarTools(row);

@@ -107,7 +107,9 @@ void paintText(QPainter& p, const QRectF& r, const QString& text, const material
     p.setFont(f);
     p.setPen(colour);
     const QString shown = QFontMetricsF(f).elidedText(text, Qt::ElideRight, std::max(0.0, r.width()));
-    p.drawText(r, int(Qt::AlignVCenter) | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft), shown);
+    // The painter mirrors the leading edge in a right-to-left widget.
+    (void)dir;
+    p.drawText(r, int(Qt::AlignVCenter) | Qt::AlignLeft, shown);
 }
 
 // The title drawn in a bar's own foreground and title style.
@@ -165,6 +167,12 @@ protected:
         material::AppBar::resizeEvent(e);
         place();
     }
+    void changeEvent(QEvent* e) override
+    {
+        material::AppBar::changeEvent(e);
+        if (e->type() == QEvent::LayoutDirectionChange)
+            place();
+    }
 
 private:
     void place()
@@ -212,6 +220,16 @@ public:
     virtual void refresh() { updateGeometry(); update(); }
 
 protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QWidget::focusInEvent(e);
+        // Tabbing through a long menu keeps the focused row in view.
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(this, 0, 0);
+                break;
+            }
+    }
     int availableWidth() const { return m_menu->width(); }
     bool expanded() const { return m_menu->isExpandedWidth(); }
     int rail() const { return m_menu->railWidth(); }
@@ -582,6 +600,14 @@ public:
     }
 
     QString id() const { return m_id; }
+    void ensureVisible()
+    {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->ensureWidgetVisible(this, 0, 0);
+                return;
+            }
+    }
     QWidget* rowFor(const QString& id) const
     {
         if (id == m_id)
@@ -598,6 +624,9 @@ public:
             return;
         m_tile->setCollapsed(c);
         animateSub();
+        // Keyboard users see the rows that just opened.
+        if (!c && !m_subRows.isEmpty())
+            QTimer::singleShot(0, this, [this] { ensureVisible(); });
     }
     void toggle()
     {
@@ -812,6 +841,8 @@ void AppMenu::resizeEvent(QResizeEvent* event)
 
 void AppMenu::relayoutForWidth()
 {
+    // On the rail a scroll bar would eat the icons' room; the wheel and drags still scroll.
+    m_scroll->setVerticalScrollBarPolicy(isExpandedWidth() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (m_header)
         m_header->setVisible(showsHeader());
     for (MenuEntryWidget* e : std::as_const(m_entries))
@@ -918,8 +949,37 @@ ResponsiveScaffold::ResponsiveScaffold(QWidget* body, QWidget* parent) : QWidget
             m_drawerMenu->resetState();
     });
 
-    material::ThemeSubscriber::attach(this, [this] { placeTools(); });
+    material::ThemeSubscriber::attach(this, [this] {
+        restyleBarIcons();
+        placeTools();
+    });
     updateChrome();
+}
+
+void ResponsiveScaffold::restyleBarIcons()
+{
+    // Icon buttons that the app bars do not place themselves take the bars' icon colours too.
+    const auto theme = material::ThemeScope::themeFor(this);
+    if (!theme)
+        return;
+    auto recolour = [&](QWidget* root, const QColor& colour) {
+        if (!root)
+            return;
+        QList<material::IconButton*> buttons = root->findChildren<material::IconButton*>();
+        if (auto* self = qobject_cast<material::IconButton*>(root))
+            buttons << self;
+        for (material::IconButton* b : buttons) {
+            if (b->variant() != material::IconButton::Variant::standard)
+                continue;
+            material::IconButtonTheme s = theme->iconButton;
+            s.content = colour;
+            b->setIconButtonTheme(s);
+        }
+    };
+    const material::AppBarTheme bar = m_appBar->appBarTheme();
+    recolour(m_tools, bar.actionsIcon.isValid() ? bar.actionsIcon : bar.foreground);
+    recolour(m_sideMenu->toggleButton(), bar.icon.isValid() ? bar.icon : bar.foreground);
+    recolour(m_drawerMenu->toggleButton(), bar.icon.isValid() ? bar.icon : bar.foreground);
 }
 
 ResponsiveScaffold::~ResponsiveScaffold()
@@ -950,6 +1010,7 @@ void ResponsiveScaffold::setAppBarTools(QWidget* tools)
         tools->setParent(m_appBar);
         tools->show();
     }
+    restyleBarIcons();
     placeTools();
 }
 
@@ -1091,7 +1152,8 @@ bool ResponsiveScaffold::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_watchedWindow && event->type() == QEvent::Resize)
         windowResized();
-    else if (watched == m_appBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+    else if (watched == m_appBar && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
+                                     || event->type() == QEvent::LayoutDirectionChange))
         QTimer::singleShot(0, this, [this] { placeTools(); });
     return QWidget::eventFilter(watched, event);
 }

@@ -163,6 +163,7 @@ private:
     void panelSettled();
     void updateChrome();
     void placeTools();
+    void restyleBarIcons();
 
     QString m_title;
     int m_railWidth = 66;

@@ -15,12 +15,14 @@
 #include "ui/screen/dashboard/views/appbar_grid_menu_botton_widget.h"
 #include "ui/screen/dashboard/views/appbar_notification_widget.h"
 #include "ui/widget/app_large_dropdown_widget.h"
+#include "ui/widget/app_search_bar_widget.h"
 #include "ui/widget/dialogs/reset_settings_dialog.h"
 #include "ui/widget/responsive/responsive_scaffold.h"
 
 #include <material/components/app_bar.h>
 #include <material/components/drawer.h>
 #include <material/components/icon_button.h>
+#include <material/components/tooltip.h>
 #include <material/components/overlay_host.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
@@ -29,7 +31,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -164,6 +168,7 @@ private slots:
         QCOMPARE(shell->userMenuButton()->isVisible(), userMenu);
         QCOMPARE(shell->overflowButton()->isVisible(), !userMenu);
         QCOMPARE(shell->megaMenu() != nullptr, tools);
+        QCOMPARE(shell->searchBar() != nullptr, tools);
         QVERIFY(shell->notificationBell()->isVisible());
         // The title shows while the full menu is not on screen.
         QCOMPARE(s.scaffold()->appBar()->title(), panel == 280 ? QString() : QString("Ostrivane"));
@@ -381,6 +386,8 @@ private slots:
         QCOMPARE(b->text(), QString("EN"));
         QCOMPARE(DashboardScreen::flagCode("zh"), QString("zh-cn"));
         QCOMPARE(DashboardScreen::flagCode("de"), QString("de"));
+        for (const char* code : {"en", "ar", "zh", "hi", "es", "bn", "de"})
+            QVERIFY2(QFile::exists(":/flags/" + DashboardScreen::flagCode(code) + ".svg"), code);
         QStringList names;
         for (QAction* a : s.shell()->languageMenu()->actions())
             names << a->text();
@@ -502,11 +509,71 @@ private slots:
                  topLeft);
     }
 
+    void searchFindsMenuMembersByName_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("dash") << "dash"
+                              << QStringList{"Ecommerce Dashboard", "Crm Dashboard", "Job Dashboard", "Project Dashboard",
+                                             "Analytics Dashboard", "Crypto Dashboard", "Sales Dashboard", "Dashboard"};
+        QTest::newRow("any case") << "eRRor" << QStringList{"Error404", "Error500", "Error"};
+        QTest::newRow("no match, typed text kept plain") << "<b>zzz" << QStringList{"No results found for \"<b>zzz\""};
+    }
+    void searchFindsMenuMembersByName()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, titles);
+        QStringList got;
+        for (const auto& r : AppSearchBar::results(query))
+            got << r.title;
+        QCOMPARE(got, titles);
+    }
+
+    void searchChoiceNavigatesAndKeepsTheMenuHighlight()
+    {
+        Shell s({1280, 800});
+        auto* search = qobject_cast<AppSearchBar*>(s.shell()->searchBar());
+        QVERIFY(search);
+        QCOMPARE(search->height(), 70);
+        QCOMPARE(search->bar()->hintText(), QString("Search using SearchBar"));
+        QCOMPARE(material::Tooltip::of(search->voiceToggle())->text(), QString("Voice search"));
+        search->voiceToggle()->click();
+        QVERIFY(search->micSelected());
+        QCOMPARE(search->voiceToggle()->isSelected(), true);
+
+        search->bar()->openView();
+        QVERIFY(search->bar()->isViewOpen());
+        QCOMPARE(search->bar()->view()->suggestions().size(), 72);
+        QTest::keyClicks(search->bar()->view()->lineEdit(), "zzz");
+        QCOMPARE(search->bar()->view()->suggestions().size(), 1);
+        QVERIFY(search->bar()->view()->suggestions()[0].inert);
+        search->bar()->view()->pick(0); // inert: nothing happens
+        QCOMPARE(s.router->childStackNames(), QStringList{"CryptoDashboardRoute"});
+
+        search->bar()->view()->lineEdit()->clear();
+        QTest::keyClicks(search->bar()->view()->lineEdit(), "custom");
+        const auto rows = search->bar()->view()->suggestions();
+        int customers = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].subtitle == "/customers")
+                customers = i;
+        QVERIFY(customers >= 0);
+        QCOMPARE(rows[customers].title, QString("Customers"));
+        search->bar()->view()->pick(customers);
+        QVERIFY(!search->bar()->isViewOpen());
+        QCOMPARE(search->bar()->text(), QString("customers"));
+        QCOMPARE(s.router->childStackNames(), QStringList{"CustomerRoute"});
+        QCOMPARE(s.scaffold()->sideMenu()->selectedMenu(), MainMenuType::cryptoDashboard);
+    }
+
     void megaMenuPanelIsTheWideLinkBox()
     {
         Shell s({1280, 800});
         auto* mega = qobject_cast<AppbarMenuBottonWidget*>(s.shell()->megaMenu());
         QVERIFY(mega);
+        // The tools' icons take the bar's icon colour.
+        auto* megaButton = qobject_cast<material::IconButton*>(mega->anchor());
+        QCOMPARE(megaButton->contentColour(), s.scaffold()->appBar()->appBarTheme().actionsIcon);
         mega->toggle();
         QVERIFY(mega->isShowing());
         auto* box = mega->panel()->findChild<AppbarGridMenuButtonWidget*>();
@@ -521,6 +588,56 @@ private slots:
         // Narrow windows drop the tools, and an open panel goes with them.
         s.resize({1078, 800});
         QVERIFY(!s.shell()->megaMenu());
+    }
+
+    // Pictures to look at, only when asked for (OSTRIVANE_SHOT_DIR).
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("set OSTRIVANE_SHOT_DIR to write the screenshots");
+        struct Case {
+            const char* name;
+            QSize size;
+        };
+        for (const Case& c : {Case{"desktop", {1280, 800}}, Case{"rail", {1100, 700}}, Case{"compact", {560, 800}}}) {
+            for (const char* lang : {"en", "ar"}) {
+                for (bool dark : {false, true}) {
+                    Shell s(c.size);
+                    s.loc->setLocale(lang);
+                    s.shell()->updateSelectedLanguage();
+                    s.controller->setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light);
+                    QTest::qWait(100);
+                    QWidget* group = s.scaffold()->sideMenu()->rowFor("ecommerce");
+                    if (s.scaffold()->sideMenu()->isExpandedWidth())
+                        QTest::mouseClick(group, Qt::LeftButton, {}, QPoint(120, group->height() / 2));
+                    QTest::qWait(100);
+                    const QString base = QString("%1/shell-%2-%3-%4").arg(dir, c.name, lang, dark ? "dark" : "light");
+                    s.window->grab().save(base + ".png");
+
+                    if (QString(c.name) == "compact") {
+                        s.scaffold()->openDrawer();
+                        QTest::qWait(100);
+                        s.window->grab().save(base + "-drawer.png");
+                        s.scaffold()->drawer()->close();
+                    }
+                    if (QString(c.name) == "desktop" && !dark) {
+                        auto* bell = qobject_cast<AppbarNotificationDropDownWidget*>(s.shell()->notificationBell());
+                        bell->toggle();
+                        bell->panel()->grab().save(base + "-bell.png");
+                        bell->hidePanel();
+                        auto* mega = qobject_cast<AppbarMenuBottonWidget*>(s.shell()->megaMenu());
+                        mega->toggle();
+                        mega->panel()->grab().save(base + "-mega.png");
+                        mega->hidePanel();
+                        ResetSettingsDialog::ask({});
+                        QCoreApplication::processEvents();
+                        s.window->grab().save(base + "-reset.png");
+                    }
+                    s.loc->setLocale("en");
+                }
+            }
+        }
     }
 };
 

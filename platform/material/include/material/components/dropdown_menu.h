@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void show(int index);
+    void showEntry(int index);
 
     QList<DropdownMenuEntry> m_entries;
     QString m_value;
