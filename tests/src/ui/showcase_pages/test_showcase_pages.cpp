@@ -553,7 +553,7 @@ private slots:
     {
         QVERIFY(!NetworkPictureLoader::decode(pngBytes(Qt::red)).isNull());
         QVERIFY(NetworkPictureLoader::decode(QByteArray()).isNull());
-        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage", 18)).isNull());
+        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage")).isNull());
         // Larger than the edge limit: refused before any pixel memory is taken.
         QVERIFY(NetworkPictureLoader::decode(pngBytes(Qt::red, {NetworkPictureLoader::maxEdge + 1, 1})).isNull());
         QCOMPARE(pictureAddress(QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("b.png")),
