@@ -362,6 +362,29 @@ private slots:
         QCOMPARE(alphaMass(img, 0, 60), 0L);
     }
 
+    void transparentTintLeavesTheSurfaceAlone()
+    {
+        const QColor surface(0xF0, 0xEE, 0xF6);
+        const QColor purple(0x67, 0x50, 0xA4);
+        QCOMPARE(ElevationPainter::tintedSurface(surface, QColor(Qt::transparent), 6).rgba(), surface.rgba());
+        QColor gone = purple;
+        gone.setAlpha(0);
+        QCOMPARE(ElevationPainter::tintedSurface(surface, gone, 12).rgba(), surface.rgba());
+        // A half-transparent tint lays over half as much as the opaque one.
+        QColor half = purple;
+        half.setAlphaF(0.5f);
+        const QColor full = ElevationPainter::tintedSurface(surface, purple, 12);
+        const QColor mid = ElevationPainter::tintedSurface(surface, half, 12);
+        QVERIFY(std::abs(mid.redF() - (surface.redF() + full.redF()) / 2) < 0.01);
+        QVERIFY(std::abs(mid.blueF() - (surface.blueF() + full.blueF()) / 2) < 0.01);
+        // A container given a transparent tint paints its plain surface.
+        QImage img = canvas(40, 40);
+        QPainter p(&img);
+        ElevationPainter::paint(&p, {QRectF(0, 0, 40, 40), 0, 6, surface, QColor(Qt::transparent), QColor(), 3});
+        p.end();
+        QCOMPARE(QColor(img.pixel(20, 20)).rgb(), surface.rgb());
+    }
+
     void themeFadeCoversTheWindowAndRemovesItself()
     {
         QWidget window;

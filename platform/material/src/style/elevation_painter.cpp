@@ -191,9 +191,10 @@ double ElevationPainter::overlayOpacityM2(double e)
 
 QColor ElevationPainter::tintedSurface(const QColor& surface, const QColor& tint, double elevation)
 {
-    if (!tint.isValid())
+    if (!tint.isValid() || tint.alpha() == 0)
         return surface;
-    const double o = tintOpacity(elevation);
+    // A translucent tint lays over only its share; a transparent one is no tint at all.
+    const double o = tintOpacity(elevation) * tint.alphaF();
     if (o <= 0)
         return surface;
     auto mix = [o](double s, double t) { return s + (t - s) * o; };
