@@ -31,8 +31,14 @@
 #include <material/components/overlay_host.h>
 #include <material/components/toggle_buttons.h>
 #include <material/material_icons.h>
+#include <material/material_style.h>
+#include <material/theme_host.h>
+#include <material/theme_recipe.h>
+
+#include "core/app_fonts.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
@@ -497,11 +503,57 @@ private slots:
         qDeleteAll(held);
     }
 
+    // OSTRIVANE_SHOWCASE_PICTURES=<folder> saves every page, light and dark (and the carousel
+    // and toast pages right to left), for looking at them; skipped otherwise.
+    void savePictures()
+    {
+        const QString folder = qEnvironmentVariable("OSTRIVANE_SHOWCASE_PICTURES");
+        if (folder.isEmpty())
+            QSKIP("no picture folder given");
+        QDir().mkpath(folder);
+        const QString fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/../out/fonts");
+        fonts::setFontDirectory(fonts);
+        fonts::loadInterfaceFonts();
+        material::MaterialIcons::loadFontFrom(fonts);
+        QApplication::setStyle(new material::MaterialStyle);
+        const QList<std::pair<QString, std::function<ShowcasePage*()>>> pages = {
+            {"buttons", [] { return new ButtonsScreen; }},
+            {"dialog", [] { return new DialogWidgetScreen; }},
+            {"material", [] { return new MaterialWidgetScreen; }},
+            {"model", [] { return new ModelWidgetScreen; }},
+            {"loaders", [] { return new OtherWidgetScreen; }},
+            {"tabs", [] { return new TabWidgetScreen; }},
+            {"toast", [] { return new ToasrWidgetScreen; }},
+            {"carousels", [] { return new CarouselsWidgetScreen; }},
+        };
+        for (bool dark : {false, true}) {
+            material::ThemeRecipe recipe;
+            recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+            recipe.colors = material::baselineColorRoles(recipe.brightness);
+            material::ThemeHost::instance().apply(material::buildTheme(recipe));
+            for (const auto& [name, make] : pages) {
+                for (bool rtl : {false, true}) {
+                    if (rtl && name != "carousels" && name != "toast")
+                        continue;
+                    ShowcasePage* page = make();
+                    page->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+                    Framed f(page, 1000, 1280, 800);
+                    QTest::qWait(name == "carousels" ? 300 : 20);
+                    // The whole scrolling list, not only what fits the window.
+                    QWidget* list = page->scrollArea()->widget();
+                    const QString file = QStringLiteral("%1/%2-%3%4.png").arg(folder, name, dark ? "dark" : "light",
+                                                                             rtl ? "-rtl" : "");
+                    QVERIFY(list->grab().save(file));
+                }
+            }
+        }
+    }
+
     void pictureDecodingIsBounded()
     {
         QVERIFY(!NetworkPictureLoader::decode(pngBytes(Qt::red)).isNull());
         QVERIFY(NetworkPictureLoader::decode(QByteArray()).isNull());
-        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage", 18)).isNull());
+        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage")).isNull());
         // Larger than the edge limit: refused before any pixel memory is taken.
         QVERIFY(NetworkPictureLoader::decode(pngBytes(Qt::red, {NetworkPictureLoader::maxEdge + 1, 1})).isNull());
         QCOMPARE(pictureAddress(QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("b.png")),
