@@ -3,8 +3,12 @@
 //
 //     make_pictures <output folder> [file name...]      every entry, or the named ones
 
+#include <material/components/toast.h>
+#include <material/material_icons.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,12 +112,109 @@ QImage pattern()
     return img;
 }
 
+// A toast of the showcase's toast page, rendered offscreen as the application draws it: the
+// title, the kind's icon and colour, the look, and for the blurred one a soft colour field
+// behind it. Transparent around the toast's shadow.
+QImage toastPicture(material::ToastKind kind, material::ToastLook look, bool blur)
+{
+    auto* toast = new material::Toast(QStringLiteral("Component updates available."), kind, look, blur);
+    toast->setAttribute(Qt::WA_DontShowOnScreen);
+    const int w = toast->sizeHint().width();
+    toast->resize(w, toast->heightForWidth(w));
+    if (blur) {
+        QImage backdrop(toast->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter bp(&backdrop);
+        QLinearGradient g(0, 0, backdrop.width(), backdrop.height());
+        g.setColorAt(0, QColor(0xFFB39DDB));
+        g.setColorAt(0.5, QColor(0xFF80CBC4));
+        g.setColorAt(1, QColor(0xFFFFCC80));
+        bp.fillRect(backdrop.rect(), g);
+        bp.end();
+        toast->setBackdrop(backdrop);
+    }
+    toast->show();
+    QImage img(toast->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    toast->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    delete toast;
+    return img;
+}
+
+// An abstract colour field for the carousel's hero items: overlapping soft discs over a
+// two-colour gradient, one palette per picture.
+QImage colourField(int index)
+{
+    const int w = 720, h = 450;
+    struct Palette {
+        QRgb from, to, a, b, c;
+    };
+    static const Palette palettes[] = {
+        {0xFF0D47A1, 0xFF26C6DA, 0xFF80DEEA, 0xFF1565C0, 0xFFE1F5FE},  // a flow of blues
+        {0xFF1B5E20, 0xFFFFD54F, 0xFFAED581, 0xFF33691E, 0xFFFFF59D},  // light through leaves
+        {0xFF6A1B9A, 0xFF4DD0E1, 0xFFF48FB1, 0xFF7E57C2, 0xFFB2EBF2},  // iridescent violets
+        {0xFF004D40, 0xFF90CAF9, 0xFF4DB6AC, 0xFF01579B, 0xFFE0F2F1},  // sea greens
+        {0xFF1A237E, 0xFF7986CB, 0xFF3949AB, 0xFF9FA8DA, 0xFF283593},  // deep blues
+        {0xFF37474F, 0xFF90A4AE, 0xFF607D8B, 0xFFB0BEC5, 0xFF263238},  // rain greys
+    };
+    const Palette& pal = palettes[index % 6];
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, w, h);
+    bg.setColorAt(0, QColor::fromRgba(pal.from));
+    bg.setColorAt(1, QColor::fromRgba(pal.to));
+    p.fillRect(img.rect(), bg);
+    p.setPen(Qt::NoPen);
+    const QRgb discs[] = {pal.a, pal.b, pal.c};
+    // Fixed positions from the index keep the result reproducible.
+    for (int i = 0; i < 7; ++i) {
+        const double cx = std::fmod(97.0 * (i + 1) * (index + 3), w);
+        const double cy = std::fmod(61.0 * (i + 2) * (index + 5), h);
+        const double r = 90 + std::fmod(37.0 * (i + index), 140);
+        QColor c = QColor::fromRgba(discs[i % 3]);
+        QRadialGradient g(QPointF(cx, cy), r);
+        c.setAlphaF(0.75);
+        g.setColorAt(0, c);
+        c.setAlphaF(0);
+        g.setColorAt(1, c);
+        p.setBrush(g);
+        p.drawEllipse(QPointF(cx, cy), r, r);
+    }
+    return img;
+}
+
 const std::vector<Entry>& entries()
 {
-    static const std::vector<Entry> list = {
-        {"avatar-2.jpg", 90, avatar},
-        {"user-bg-pattern.png", -1, pattern},
-    };
+    static const std::vector<Entry> list = [] {
+        std::vector<Entry> l = {
+            {"avatar-2.jpg", 90, avatar},
+            {"user-bg-pattern.png", -1, pattern},
+        };
+        using material::ToastKind;
+        using material::ToastLook;
+        static const char* const kinds[] = {"success", "info", "warning", "error"};
+        struct Look {
+            const char* name;
+            ToastLook look;
+            bool blur;
+        };
+        static const Look looks[] = {{"simple", ToastLook::fillColored, false},
+                                     {"flat", ToastLook::flatColored, false},
+                                     {"blur", ToastLook::flat, true}};
+        static std::vector<std::string> names;
+        names.reserve(12 + 6);
+        for (const Look& look : looks)
+            for (int k = 0; k < 4; ++k) {
+                names.push_back(std::string(look.name) + "_" + kinds[k] + "_toast.png");
+                l.push_back({names.back().c_str(), -1,
+                             [look, k] { return toastPicture(ToastKind(k), look.look, look.blur); }});
+            }
+        for (int i = 0; i < 6; ++i) {
+            names.push_back("content_based_color_scheme_" + std::to_string(i + 1) + ".png");
+            l.push_back({names.back().c_str(), -1, [i] { return colourField(i); }});
+        }
+        return l;
+    }();
     return list;
 }
 
@@ -121,6 +223,10 @@ const std::vector<Entry>& entries()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The icon and text fonts of the rendered components, from the Debian font packages.
+    material::MaterialIcons::loadFontFrom(QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont"));
+    for (const char* f : {"NotoSans-Regular.ttf", "NotoSans-Medium.ttf", "NotoSans-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/noto/") + QLatin1String(f));
     if (argc < 2) {
         std::fprintf(stderr, "usage: make_pictures <output folder> [file name...]\n");
         return 2;

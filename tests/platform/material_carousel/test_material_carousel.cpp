@@ -82,6 +82,7 @@ private slots:
             QVERIFY2(std::abs(now - last) < 6, qPrintable(QStringLiteral("jump %1 -> %2").arg(last).arg(now)));
             last = now;
         }
+        QTest::qWait(120); // a pause: no flick
         QTest::mouseRelease(c.get(), Qt::LeftButton, {}, {420, 50});
         // Without snapping the carousel stays where the drag left it.
         QVERIFY(c->position() > 0.5 && c->position() < 1.5);

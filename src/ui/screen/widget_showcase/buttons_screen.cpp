@@ -37,16 +37,22 @@ ButtonsWidget::ButtonsWidget(ShowcasePage* page, ScreenType screenType, QWidget*
         m_pairs.append(p);
         column->addWidget(p);
     };
-    pair(cardOf(QStringLiteral("Elevated Buttons"), {new ElevatedButtonShowcase}),
-         cardOf(QStringLiteral("Filled button"), {new FilledButtonShowcase}));
-    pair(cardOf(QStringLiteral("Filled tonal button"), {new FilledButtonTonalShowcase}),
-         cardOf(QStringLiteral("Outlined button"), {new OutlinedButtonShowcase}));
-    pair(cardOf(QStringLiteral("Text button"), {new TextButtonShowcase}),
-         cardOf(QStringLiteral("Toggle Buttons"), {new ToggleButtonsShowcase}));
-    pair(cardOf(QStringLiteral("Segmented Button"), {new SegmentedButtonShowcase}),
-         cardOf(QStringLiteral("Fab Button"), {new FabShowcase}));
-    pair(cardOf(QStringLiteral("Icon Button"), {new IconButtonShowcase, new IconButtonVariantsShowcase}, 16),
-         cardOf(QStringLiteral("Chip Button"), {new ChipShowcase}));
+    // One card after the other: the order of m_cards is the reading order.
+    auto* elevated = cardOf(QStringLiteral("Elevated Buttons"), {new ElevatedButtonShowcase});
+    auto* filled = cardOf(QStringLiteral("Filled button"), {new FilledButtonShowcase});
+    pair(elevated, filled);
+    auto* tonal = cardOf(QStringLiteral("Filled tonal button"), {new FilledButtonTonalShowcase});
+    auto* outlined = cardOf(QStringLiteral("Outlined button"), {new OutlinedButtonShowcase});
+    pair(tonal, outlined);
+    auto* text = cardOf(QStringLiteral("Text button"), {new TextButtonShowcase});
+    auto* toggles = cardOf(QStringLiteral("Toggle Buttons"), {new ToggleButtonsShowcase});
+    pair(text, toggles);
+    auto* segmented = cardOf(QStringLiteral("Segmented Button"), {new SegmentedButtonShowcase});
+    auto* fab = cardOf(QStringLiteral("Fab Button"), {new FabShowcase});
+    pair(segmented, fab);
+    auto* icons = cardOf(QStringLiteral("Icon Button"), {new IconButtonShowcase, new IconButtonVariantsShowcase}, 16);
+    auto* chips = cardOf(QStringLiteral("Chip Button"), {new ChipShowcase});
+    pair(icons, chips);
 }
 
 void ButtonsWidget::setScreenType(ScreenType type)

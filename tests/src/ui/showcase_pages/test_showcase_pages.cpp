@@ -7,20 +7,45 @@
 #include "core/service_locator.h"
 #include "router/app_router.h"
 #include "service/toast_service.h"
+#include "ui/screen/widget_showcase/buttons_screen.h"
 #include "ui/screen/widget_showcase/carousels_widget_screen.h"
+#include "ui/screen/widget_showcase/dialog_widget_screen.h"
+#include "ui/screen/widget_showcase/material_widget_screen.h"
+#include "ui/screen/widget_showcase/model_widget_screen.h"
+#include "ui/screen/widget_showcase/other_widget_screen.h"
+#include "ui/screen/widget_showcase/tab_widget_screen.h"
+#include "ui/screen/widget_showcase/widget/bottom_sheet_showcase.h"
+#include "ui/screen/widget_showcase/widget/navigation_showcase.h"
+#include "ui/screen/widget_showcase/widget/dialog_showcase.h"
+#include "ui/widget/responsive/responsive_two_widgets.h"
 #include "ui/screen/widget_showcase/toasr_widget_screen.h"
 #include "ui/screen/widget_showcase/widget/picture_tile.h"
 #include "ui/widget/app/screen_top_header.h"
 #include "ui/widget/header_card.h"
 
+#include <material/components/bottom_sheet.h>
+#include <material/components/button.h>
 #include <material/components/carousel.h>
+#include <material/components/explanation_header.h>
+#include <material/components/navigation_rail.h>
+#include <material/components/overlay_host.h>
+#include <material/components/toggle_buttons.h>
 #include <material/material_icons.h>
+#include <material/material_style.h>
+#include <material/theme_host.h>
+#include <material/theme_recipe.h>
+
+#include "core/app_fonts.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace ostrivane;
@@ -69,6 +94,16 @@ QByteArray pngBytes(QColor colour, QSize size = {64, 40})
     return bytes;
 }
 
+QStringList headingTexts(const QWidget* root)
+{
+    QStringList out;
+    for (auto* label : root->findChildren<QLabel*>(QStringLiteral("showcaseHeading")))
+        out << label->text();
+    return out;
+}
+
+QRect inPage(QWidget* w, QWidget* page) { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }
+
 } // namespace
 
 class TestShowcasePages : public QObject {
@@ -101,6 +136,178 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(page->pagePadding(), window >= 1700 ? 12.0 : 18.0);
         QCOMPARE(int(page->screenType()), type);
+    }
+
+    void buttonsPageCardsAndTrios()
+    {
+        auto* page = new ButtonsScreen;
+        Framed f(page, 1000, 1280);
+        QStringList titles;
+        for (auto* card : page->body()->cards())
+            titles << card->title();
+        QCOMPARE(titles, (QStringList{"Elevated Buttons", "Filled button", "Filled tonal button", "Outlined button",
+                                      "Text button", "Toggle Buttons", "Segmented Button", "Fab Button", "Icon Button",
+                                      "Chip Button"}));
+        const auto cards = page->body()->cards();
+        QCOMPARE(inPage(cards[0], page).top(), inPage(cards[1], page).top());
+        QVERIFY(inPage(cards[0], page).right() < inPage(cards[1], page).left());
+        QCOMPARE(cards[0]->elevation(), 4.0);
+
+        // The trios: enabled / icon / disabled.
+        const QList<QStringList> trios = {{"Elevated button", "Elevated icon", "Elevated button"},
+                                          {"Filled button", "Filled icon", "Filled button"},
+                                          {"Filled tonal button", "Filled tonal icon", "Filled tonal button"},
+                                          {"Outlined button", "Outlined icon", "Outlined button"},
+                                          {"Text button", "Text icon", "Text button"}};
+        const int trioCards[] = {0, 1, 2, 3, 4};
+        for (int i = 0; i < 5; ++i) {
+            const auto buttons = cards[trioCards[i]]->findChildren<material::Button*>();
+            QCOMPARE(buttons.size(), 3);
+            for (int b = 0; b < 3; ++b)
+                QCOMPARE(buttons[b]->text(), trios[i][b]);
+            QVERIFY(buttons[0]->isEnabled() && buttons[1]->isEnabled());
+            QVERIFY(!buttons[2]->isEnabled());
+        }
+
+        page->setGeometry(1280 - 999, 0, 999, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(inPage(cards[1], page).top() > inPage(cards[0], page).bottom());
+        page->setGeometry(1280 - 599, 0, 599, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(inPage(cards[1], page).top() > inPage(cards[0], page).bottom());
+        QVERIFY(!page->topHeader()->breadcrumb());
+    }
+
+    void headerTitlesOfTheFrame()
+    {
+        const QList<std::pair<std::function<ShowcasePage*()>, QString>> pages = {
+            {[] { return new ButtonsScreen; }, "Buttons"},
+            {[] { return new DialogWidgetScreen; }, "Dialog Widget"},
+            {[] { return new MaterialWidgetScreen; }, "Material Widget"},
+            {[] { return new ModelWidgetScreen; }, "ModelWidget"},
+            {[] { return new OtherWidgetScreen; }, "LoadersWidget"},
+            {[] { return new TabWidgetScreen; }, "TabWidget"},
+        };
+        for (const auto& [make, title] : pages) {
+            std::unique_ptr<ShowcasePage> page(make());
+            QCOMPARE(page->topHeader()->title(), title);
+            // The single-card pages carry their title on the card too; the catalogue has none.
+            auto* card = page->content()->findChild<HeaderCard*>();
+            if (title == "Material Widget" || title == "Buttons")
+                continue;
+            auto* own = qobject_cast<HeaderCard*>(page->content());
+            QVERIFY2(own, qPrintable(title));
+            QCOMPARE(own->title(), title);
+            QCOMPARE(own->elevation(), 2.0);
+            Q_UNUSED(card);
+        }
+    }
+
+    void catalogueSectionsInOrderAndSeparateState()
+    {
+        auto* page = new MaterialWidgetScreen;
+        Framed f(page, 1000, 1280);
+        const QStringList expected = {"Material Buttons", "ToggleButtons and SegmentedButton",
+                                      "FloatingActionButton and Chip", "Switch, Checkbox and Radio", "Icon",
+                                      "IconButton", "CircleAvatar", "Tooltip", "ProgressIndicator",
+                                      "Slider and RangeSlider", "TextField with InputDecorator",
+                                      "PopupMenuButton and DropdownButtons", "Dropdown Menus and MenuBar",
+                                      "AppBar and TabBar", "BottomAppBar and SearchBar", "Navigation Components",
+                                      "Dialogs", "BottomSheet", "SnackBar and MaterialBanner", "Card", "Material",
+                                      "All List Tiles", "Text"};
+        QCOMPARE(page->catalogue()->headings(), expected);
+        QVERIFY(!page->findChild<HeaderCard*>());
+        // Drop-down form field before the drop-down button: their explanation headings in order.
+        QStringList explained;
+        for (auto* h : page->catalogue()->findChildren<material::ExplanationHeader*>())
+            if (h->isShown())
+                explained << h->heading();
+        QVERIFY(explained.size() >= 17);
+
+        auto* buttons = new ButtonsScreen;
+        Framed g(buttons, 1000, 1280);
+        auto* here = buttons->findChild<material::ToggleButtons*>();
+        auto* there = page->findChild<material::ToggleButtons*>();
+        QVERIFY(here && there && here != there);
+        const bool before = there->isSelected(0);
+        here->setSelected(0, !here->isSelected(0));
+        QCOMPARE(there->isSelected(0), before);
+
+        page->setGeometry(1280 - 599, 0, 599, 800);
+        QCoreApplication::processEvents();
+        QVERIFY(!page->topHeader()->breadcrumb());
+        QCOMPARE(page->catalogue()->headings(), expected);
+    }
+
+    void tabsAndLoadersPages()
+    {
+        auto* tabs = new TabWidgetScreen;
+        Framed f(tabs, 1000, 1280);
+        QStringList explained;
+        for (auto* h : tabs->findChildren<material::ExplanationHeader*>())
+            if (h->isShown())
+                explained << h->heading();
+        QCOMPARE(explained, (QStringList{"TabBar in an AppBar", "TabBar on a surface", "BottomNavigationBar",
+                                         "NavigationBar", "NavigationRail", "NavigationDrawer", "Drawer"}));
+        // The rail area clips at 350.
+        QCOMPARE(tabs->findChild<NavigationRailShowcase*>()->rail()->parentWidget()->parentWidget()->height(), 350);
+        QCOMPARE(headingTexts(tabs->content()), QStringList{"Navigation Components"});
+
+        auto* loaders = new OtherWidgetScreen;
+        Framed g(loaders, 1000, 1280);
+        QCOMPARE(headingTexts(loaders->content()), (QStringList{"CircleAvatar", "Tooltip", "ProgressIndicator",
+                                                                "Slider and RangeSlider", "PrimaryTextTheme"}));
+        auto* dialogs = new DialogWidgetScreen;
+        Framed d(dialogs, 1000, 1280);
+        QVERIFY(dialogs->findChild<AlertDialogShowcase*>());
+        QVERIFY(dialogs->findChild<TimePickerDialogShowcase*>());
+        QVERIFY(dialogs->findChild<DatePickerDialogShowcase*>());
+    }
+
+    void sheetsPersistentThenModal()
+    {
+        QWidget window;
+        window.resize(1280, 800);
+        auto* page = new ModelWidgetScreen(&window);
+        page->setGeometry(0, 0, 1280, 800);
+        auto* host = material::OverlayHost::mount(&window);
+        window.show();
+        QCoreApplication::processEvents();
+
+        auto* showSheet = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheet"));
+        auto* showModal = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheetModel"));
+        QCOMPARE(showSheet->text(), QStringLiteral("Show Bottom Sheet"));
+        QCOMPARE(showModal->text(), QStringLiteral("Show Bottom Sheet Model"));
+        // The two gaps of 25 after each button.
+        QCOMPARE(page->findChild<BottomSheetModalShowcase*>()->mapTo(page, QPoint()).y() -
+                     (showSheet->mapTo(page, QPoint()).y() + showSheet->height()),
+                 ModelWidgetScreen::kGap);
+
+        showSheet->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(host->overlays().size(), 1);
+        QWidget* persistent = host->overlays().first();
+        QVERIFY(!host->barrierOf(persistent));
+        // The page behind still scrolls.
+        QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(100);
+        QCOMPARE(bar->value(), 100);
+        bar->setValue(0);
+
+        showModal->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(host->overlays().size(), 2);
+        QWidget* modal = host->topModal();
+        QVERIFY(modal && modal != persistent);
+        QWidget* barrier = host->barrierOf(modal);
+        QVERIFY(barrier);
+        // The sheets' content ignores the pointer.
+        for (auto* sheet : {qobject_cast<material::BottomSheet*>(persistent), qobject_cast<material::BottomSheet*>(modal)})
+            QVERIFY(sheet);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(!host->isOpen(modal));
+        QVERIFY(host->isOpen(persistent));
     }
 
     void toastCardsTitlesAndLayout()
@@ -233,6 +440,17 @@ private slots:
         QCOMPARE(carouselSwatch(17), QColor(0x60, 0x7D, 0x8B));
     }
 
+    void defaultAddressServesTheBundledPictures()
+    {
+        QCOMPARE(pictureBaseAddress(), QUrl(QStringLiteral("qrc:/images/")));
+        auto* page = new CarouselsWidgetScreen;
+        Framed f(page, 1000, 1280);
+        auto* body = page->body();
+        QTRY_COMPARE(body->loader()->pending(), 0);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(qobject_cast<HeroLayoutCard*>(body->heroCarousel()->item(i))->hasPicture());
+    }
+
     void unreachablePicturesNeverBlock()
     {
         // A refused port: every request fails at once, the texts stay, nothing is retried.
@@ -285,11 +503,57 @@ private slots:
         qDeleteAll(held);
     }
 
+    // OSTRIVANE_SHOWCASE_PICTURES=<folder> saves every page, light and dark (and the carousel
+    // and toast pages right to left), for looking at them; skipped otherwise.
+    void savePictures()
+    {
+        const QString folder = qEnvironmentVariable("OSTRIVANE_SHOWCASE_PICTURES");
+        if (folder.isEmpty())
+            QSKIP("no picture folder given");
+        QDir().mkpath(folder);
+        const QString fonts = QCoreApplication::applicationDirPath() + QStringLiteral("/../out/fonts");
+        fonts::setFontDirectory(fonts);
+        fonts::loadInterfaceFonts();
+        material::MaterialIcons::loadFontFrom(fonts);
+        QApplication::setStyle(new material::MaterialStyle);
+        const QList<std::pair<QString, std::function<ShowcasePage*()>>> pages = {
+            {"buttons", [] { return new ButtonsScreen; }},
+            {"dialog", [] { return new DialogWidgetScreen; }},
+            {"material", [] { return new MaterialWidgetScreen; }},
+            {"model", [] { return new ModelWidgetScreen; }},
+            {"loaders", [] { return new OtherWidgetScreen; }},
+            {"tabs", [] { return new TabWidgetScreen; }},
+            {"toast", [] { return new ToasrWidgetScreen; }},
+            {"carousels", [] { return new CarouselsWidgetScreen; }},
+        };
+        for (bool dark : {false, true}) {
+            material::ThemeRecipe recipe;
+            recipe.brightness = dark ? material::Brightness::dark : material::Brightness::light;
+            recipe.colors = material::baselineColorRoles(recipe.brightness);
+            material::ThemeHost::instance().apply(material::buildTheme(recipe));
+            for (const auto& [name, make] : pages) {
+                for (bool rtl : {false, true}) {
+                    if (rtl && name != "carousels" && name != "toast")
+                        continue;
+                    ShowcasePage* page = make();
+                    page->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+                    Framed f(page, 1000, 1280, 800);
+                    QTest::qWait(name == "carousels" ? 300 : 20);
+                    // The whole scrolling list, not only what fits the window.
+                    QWidget* list = page->scrollArea()->widget();
+                    const QString file = QStringLiteral("%1/%2-%3%4.png").arg(folder, name, dark ? "dark" : "light",
+                                                                             rtl ? "-rtl" : "");
+                    QVERIFY(list->grab().save(file));
+                }
+            }
+        }
+    }
+
     void pictureDecodingIsBounded()
     {
         QVERIFY(!NetworkPictureLoader::decode(pngBytes(Qt::red)).isNull());
         QVERIFY(NetworkPictureLoader::decode(QByteArray()).isNull());
-        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage", 18)).isNull());
+        QVERIFY(NetworkPictureLoader::decode(QByteArray("\x89PNG\r\n\x1a\n garbage")).isNull());
         // Larger than the edge limit: refused before any pixel memory is taken.
         QVERIFY(NetworkPictureLoader::decode(pngBytes(Qt::red, {NetworkPictureLoader::maxEdge + 1, 1})).isNull());
         QCOMPARE(pictureAddress(QUrl(QStringLiteral("https://example.org/a")), QStringLiteral("b.png")),
