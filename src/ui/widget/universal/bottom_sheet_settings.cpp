@@ -277,7 +277,8 @@ void BottomSheetSettings::refresh()
     m_subThemes->setChecked(c.useSubThemes());
 
     const material::ThemeMode mode = c.themeMode();
-    const int modeIndex = scheme::enumIndex(mode);
+    // Buttons: light, system, dark.
+    const int modeIndex = mode == material::ThemeMode::light ? 0 : mode == material::ThemeMode::system ? 1 : 2;
     m_modeButtons->setSelection({modeIndex == 0, modeIndex == 1, modeIndex == 2});
     m_mode->setSubtitle(QStringLiteral("Theme ") + QString::fromLatin1(scheme::memberName(mode).data()));
 
