@@ -1,4 +1,5 @@
 #include "ui/screen/dashboard/dashboard_screen.h"
+#include "ui/widget/universal/bottom_sheet_settings.h"
 
 #include "app/theme/theme_controller.h"
 #include "app/view/dashboard_app.h"
@@ -298,6 +299,12 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
         return true;
     }();
     (void)confirmationInstalled;
+
+    // The quick-settings sheet, over the whole window.
+    connect(this, &DashboardScreen::settingsSheetRequested, this, [this] {
+        if (auto* controller = serviceLocator().find<ThemeController>())
+            universal::BottomSheetSettings::open(this, *controller);
+    });
 
     m_children = new routing::PageStack;
     m_children->setObjectName(QStringLiteral("DashboardChildStack"));
