@@ -17,6 +17,7 @@
 #include "ui/screen/widget_showcase/widget/bottom_sheet_showcase.h"
 #include "ui/screen/widget_showcase/widget/navigation_showcase.h"
 #include "ui/screen/widget_showcase/widget/dialog_showcase.h"
+#include "ui/widget/responsive/responsive_scaffold.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
 #include "ui/screen/widget_showcase/toasr_widget_screen.h"
 #include "ui/screen/widget_showcase/widget/picture_tile.h"
@@ -266,13 +267,15 @@ private slots:
 
     void sheetsPersistentThenModal()
     {
-        QWidget window;
+        // In the shell: the persistent sheet goes to its slot over the content area, the modal
+        // one on the content area's overlay host.
+        auto* page = new ModelWidgetScreen;
+        ResponsiveScaffold window(page);
         window.resize(1280, 800);
-        auto* page = new ModelWidgetScreen(&window);
-        page->setGeometry(0, 0, 1280, 800);
-        auto* host = material::OverlayHost::mount(&window);
         window.show();
         QCoreApplication::processEvents();
+        auto* host = material::OverlayHost::on(window.contentArea());
+        QVERIFY(host);
 
         auto* showSheet = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheet"));
         auto* showModal = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheetModel"));
