@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/network_picture.h"
+#include "core/scroll_behavior.h"
 #include "core/service_locator.h"
 #include "router/app_router.h"
 #include "service/toast_service.h"
@@ -417,6 +418,13 @@ private slots:
         f.window.resize(1280, 600);
         QCoreApplication::processEvents();
         QCOMPARE(hero->height(), 300);
+
+        // The page scrolls by dragging, but never through a carousel: those drags are their own.
+        QVERIFY(AppScrollBehavior::dragScrolls(page->scrollArea()));
+        for (auto* c : {hero, body->stripCarousel(), body->deviceCarousel(), body->uncontainedCarousel()}) {
+            QVERIFY(AppScrollBehavior::keepsItsDrag(c));
+            QCOMPARE(c->item(0)->parentWidget(), c); // a press on an item finds the marker on its way up
+        }
 
         QCOMPARE(body->stripCarousel()->count(), 20);
         QCOMPARE(body->stripCarousel()->height(), 50);
