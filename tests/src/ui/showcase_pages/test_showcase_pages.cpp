@@ -560,6 +560,66 @@ private slots:
         }
     }
 
+    void oversizedAnswerIsCutOff()
+    {
+        // A loopback server that announces more than the size limit and starts sending.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                         QByteArray::number(NetworkPictureLoader::maxBytes * 2) + "\r\n\r\n");
+                s->write(pngBytes(Qt::red));
+                s->write(QByteArray(64 * 1024, 'x'));
+            });
+        });
+        QNetworkAccessManager manager;
+        NetworkPictureLoader loader(&manager);
+        QObject receiver;
+        int answers = 0;
+        QImage got(1, 1, QImage::Format_RGB32);
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/big.png").arg(server.serverPort())), &receiver,
+                    [&](const QImage& image) {
+                        ++answers;
+                        got = image;
+                    });
+        QTRY_COMPARE(answers, 1);
+        QVERIFY(got.isNull());
+        QCOMPARE(loader.pending(), 0);
+
+        // No announced length: the body itself runs over the limit and is cut off.
+        QTcpServer endless;
+        QVERIFY(endless.listen(QHostAddress::LocalHost));
+        connect(&endless, &QTcpServer::newConnection, &endless, [&] {
+            QTcpSocket* s = endless.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+                const QByteArray block(1024 * 1024, 'x');
+                for (int i = 0; i * block.size() <= NetworkPictureLoader::maxBytes + block.size(); ++i)
+                    s->write(block);
+            });
+        });
+        got = QImage(1, 1, QImage::Format_RGB32);
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(endless.serverPort())), &receiver,
+                    [&](const QImage& image) {
+                        ++answers;
+                        got = image;
+                    });
+        QTRY_COMPARE(answers, 2);
+        QVERIFY(got.isNull());
+
+        // A receiver gone before the answer hears nothing.
+        auto* gone = new QObject;
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/big.png").arg(server.serverPort())), gone,
+                    [&](const QImage&) { ++answers; });
+        delete gone;
+        QTRY_COMPARE(loader.pending(), 0);
+        QCOMPARE(answers, 2);
+    }
+
     void pictureDecodingIsBounded()
     {
         QVERIFY(!NetworkPictureLoader::decode(pngBytes(Qt::red)).isNull());
