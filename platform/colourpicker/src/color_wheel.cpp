@@ -17,8 +17,13 @@
 
 namespace colourpicker {
 
+namespace detail {
+void installAccessibleFactory();
+}
+
 ColorWheel::ColorWheel(const Geometry& geometry, QWidget* parent) : QWidget(parent), m_geometry(geometry)
 {
+    detail::installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(tr("Colour wheel"));

@@ -8,6 +8,9 @@
 #include <material/theme_subscriber.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,9 +20,113 @@
 
 namespace colourpicker {
 
+namespace {
+
+// One colour of a grid, for assistive technology: a list item named by its colour.
+class SwatchItemAccessible : public QAccessibleInterface {
+public:
+    SwatchItemAccessible(SwatchGrid* grid, int index) : m_grid(grid), m_index(index) {}
+    bool isValid() const override { return m_grid && m_index < m_grid->items().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        const SwatchGrid::Item& it = m_grid->items().at(m_index);
+        return QStringLiteral("%1 #%2").arg(it.name, colour::hex8(it.colour.rgba())).trimmed();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = m_grid->itemRect(m_index).toAlignedRect();
+        return QRect(m_grid->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.selectable = true;
+        st.focusable = true;
+        st.selected = isValid() && m_grid->current() == m_index;
+        st.focused = st.selected && m_grid->hasFocus();
+        return st;
+    }
+
+private:
+    QPointer<SwatchGrid> m_grid;
+    int m_index;
+};
+
+class SwatchGridAccessible : public QAccessibleWidget {
+public:
+    explicit SwatchGridAccessible(SwatchGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
+    SwatchGrid* grid() const { return static_cast<SwatchGrid*>(widget()); }
+    int childCount() const override { return int(grid()->items().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        // Cached by the registry so repeated queries give the same interface.
+        auto& ids = m_ids;
+        if (index >= ids.size())
+            ids.resize(index + 1, 0);
+        if (ids[index] == 0 || !QAccessible::accessibleInterface(ids[index]))
+            ids[index] = QAccessible::registerAccessibleInterface(new SwatchItemAccessible(grid(), index));
+        return QAccessible::accessibleInterface(ids[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < m_ids.size(); ++i)
+            if (m_ids[i] && QAccessible::accessibleInterface(m_ids[i]) == child)
+                return i;
+        return -1;
+    }
+    ~SwatchGridAccessible() override
+    {
+        for (QAccessible::Id id : m_ids)
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+    }
+
+private:
+    mutable QList<QAccessible::Id> m_ids;
+};
+
+QAccessibleInterface* swatchFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("colourpicker::SwatchGrid") && object && object->isWidgetType())
+        return new SwatchGridAccessible(static_cast<SwatchGrid*>(object));
+    if (className == QLatin1String("colourpicker::ColorWheel") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::ColorChooser);
+    return nullptr;
+}
+
+} // namespace
+
+namespace detail {
+// The grid's and the wheel's accessible interfaces, installed once.
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(swatchFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+} // namespace detail
+
 SwatchGrid::SwatchGrid(double itemSize, double spacing, QWidget* parent)
     : QWidget(parent), m_size(itemSize), m_spacing(spacing)
 {
+    detail::installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
     sp.setHeightForWidth(true);

@@ -19,6 +19,7 @@
 #include <material/theme_host.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -406,6 +407,18 @@ private slots:
                 : w->accessibleName();
             QVERIFY2(!name.isEmpty(), w->metaObject()->className());
         }
+        // The painted grids are lists of named, selectable colours; the wheel a colour chooser.
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(d.mainGrid());
+        QCOMPARE(grid->role(), QAccessible::List);
+        QCOMPARE(grid->childCount(), 19);
+        QAccessibleInterface* blue = grid->child(5);
+        QCOMPARE(blue->role(), QAccessible::ListItem);
+        QCOMPARE(blue->text(QAccessible::Name), QStringLiteral("Blue #FF2196F3"));
+        QVERIFY(blue->state().selected);
+        QVERIFY(!grid->child(4)->state().selected);
+        QCOMPARE(grid->indexOfChild(blue), 5);
+        QCOMPARE(grid->child(5), blue);
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.wheel())->role(), QAccessible::ColorChooser);
     }
 
     void sizeFollowsTheOptions()

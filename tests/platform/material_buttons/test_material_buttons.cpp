@@ -542,6 +542,47 @@ private slots:
         const QColor kept = w.at(b, QPointF(box.center().x(), box.top() + 4));
         QVERIFY2(near(kept, fixed.filledContainer), describe(kept, fixed.filledContainer));
     }
+    // A function-style override derives its look from whichever theme is in force, so a
+    // fixed look still follows a change of theme; clearing it returns to the theme's style.
+    void styleOverridesDeriveFromTheThemeInForce()
+    {
+        const Theme light = themeOf(true, false), dark = themeOf(true, true);
+        auto tertiary = [](const Theme& t) { return t.color(Role::tertiary); };
+        Button button(Button::Kind::filled, QStringLiteral("Go"));
+        button.setStyleOverride([&](const Theme& t) { auto s = t.filledButton; s.container = tertiary(t); return s; });
+        IconButton icon(QStringLiteral("settings"), IconButton::Variant::filled);
+        icon.setStyleOverride([&](const Theme& t) { auto s = t.iconButton; s.filledContainer = tertiary(t); return s; });
+        FloatingActionButton fab(QStringLiteral("add"));
+        fab.setStyleOverride([&](const Theme& t) { auto s = t.fab; s.container = tertiary(t); return s; });
+        ToggleButtons toggles;
+        toggles.setStyleOverride([&](const Theme& t) { auto s = t.toggleButtons; s.selectedFill = tertiary(t); return s; });
+        SegmentedButton segmented;
+        segmented.setStyleOverride([&](const Theme& t) { auto s = t.segmentedButton; s.selectedContainer = tertiary(t); return s; });
+        Chip chip(Chip::Kind::filter, QStringLiteral("Chip"));
+        chip.setStyleOverride([&](const Theme& t) { auto s = t.chip; s.selectedContainer = tertiary(t); return s; });
+        for (const Theme* theme : {&light, &dark}) {
+            ThemeHost::instance().apply(*theme);
+            QApplication::processEvents();
+            const QRgb want = tertiary(*theme).rgba();
+            QCOMPARE(button.buttonTheme().container.rgba(), want);
+            QCOMPARE(icon.iconButtonTheme().filledContainer.rgba(), want);
+            QCOMPARE(fab.fabTheme().container.rgba(), want);
+            QCOMPARE(toggles.toggleButtonsTheme().selectedFill.rgba(), want);
+            QCOMPARE(segmented.segmentedButtonTheme().selectedContainer.rgba(), want);
+            QCOMPARE(chip.chipTheme().selectedContainer.rgba(), want);
+            QCOMPARE(button.buttonTheme().radius, theme->filledButton.radius);
+        }
+        button.setStyleOverride({});
+        QCOMPARE(button.buttonTheme().container.rgba(), dark.filledButton.container.rgba());
+        // The older fixed-copy setter still works and keeps its copy.
+        ButtonTheme copy = dark.filledButton;
+        copy.container = QColor(0x10, 0x20, 0x30);
+        button.setButtonTheme(copy);
+        ThemeHost::instance().apply(light);
+        QCOMPARE(button.buttonTheme().container.rgba(), copy.container.rgba());
+        button.setButtonTheme(std::nullopt);
+        QCOMPARE(button.buttonTheme().container.rgba(), light.filledButton.container.rgba());
+    }
 };
 
 OSTRIVANE_TEST_MAIN(TestMaterialButtons)

@@ -396,6 +396,33 @@ private slots:
         QVERIFY(ThemeHost::current()->textTheme.bodySmall.colour != tt.bodySmall.colour);
         ThemeHost::instance().apply(themeOf());
     }
+    // Both texts start at the start edge of the layout direction, whatever script they are in.
+    void explanationHeaderStartsAtTheStartEdge()
+    {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            ExplanationHeader header(QStringLiteral("Card"), QStringLiteral("A short note."));
+            header.setLayoutDirection(direction);
+            header.resize(400, 80);
+            header.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&header));
+            for (QLabel* label : {header.headingLabel(), header.textLabel()}) {
+                const QImage img = label->grab().toImage();
+                const QRgb bg = img.pixel(img.width() / 2, img.height() - 1);
+                int first = img.width(), last = -1;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x)
+                        if (img.pixel(x, y) != bg) {
+                            first = std::min(first, x);
+                            last = std::max(last, x);
+                        }
+                QVERIFY2(last >= 0, "the label paints its text");
+                if (direction == Qt::LeftToRight)
+                    QVERIFY2(first < img.width() / 4, qPrintable(QString::number(first)));
+                else
+                    QVERIFY2(last > img.width() * 3 / 4, qPrintable(QString::number(last)));
+            }
+        }
+    }
 };
 
 OSTRIVANE_TEST_MAIN(TestMaterialLayout)

@@ -548,6 +548,49 @@ private slots:
             QCOMPARE(QAccessible::queryAccessibleInterface(&bar)->role(), QAccessible::ToolBar);
         }
     }
+    // A function-style override derives its look from the theme in force, so a fixed look
+    // follows a change of theme.
+    void styleOverridesDeriveFromTheThemeInForce()
+    {
+        auto tertiary = [](const Theme& t) { return t.color(Role::tertiary); };
+        AppBar appBar(QStringLiteral("Bar"));
+        appBar.setStyleOverride([&](const Theme& t) { auto s = t.appBar; s.background = tertiary(t); return s; });
+        BottomAppBar bottomAppBar;
+        bottomAppBar.setStyleOverride([&](const Theme& t) { auto s = t.bottomAppBar; s.colour = tertiary(t); return s; });
+        TabBar tabBar;
+        tabBar.setStyleOverride([&](const Theme& t) { auto s = t.tabBar; s.indicator = tertiary(t); return s; });
+        BottomNavigationBar bottomNav;
+        bottomNav.setStyleOverride([&](const Theme& t) { auto s = t.bottomNavigationBar; s.background = tertiary(t); return s; });
+        NavigationBar navBar;
+        navBar.setStyleOverride([&](const Theme& t) { auto s = t.navigationBar; s.background = tertiary(t); return s; });
+        NavigationRail rail;
+        rail.setStyleOverride([&](const Theme& t) { auto s = t.navigationRail; s.background = tertiary(t); return s; });
+        Drawer drawer;
+        drawer.setStyleOverride([&](const Theme& t) { auto s = t.drawer; s.background = tertiary(t); return s; });
+        NavigationDrawer navDrawer;
+        navDrawer.setStyleOverride([&](const Theme& t) { auto s = t.navigationDrawer; s.background = tertiary(t); return s; });
+        QWidget target;
+        auto* tip = Tooltip::attach(&target, QStringLiteral("Tip"));
+        tip->setStyleOverride([&](const Theme& t) { auto s = t.tooltip; s.background = tertiary(t); return s; });
+        for (bool dark : {false, true}) {
+            const Theme theme = themeWith(true, dark);
+            ThemeHost::instance().apply(theme);
+            QApplication::processEvents();
+            const QRgb want = tertiary(theme).rgba();
+            QCOMPARE(appBar.appBarTheme().background.rgba(), want);
+            QCOMPARE(bottomAppBar.bottomAppBarTheme().colour.rgba(), want);
+            QCOMPARE(tabBar.tabBarTheme().indicator.rgba(), want);
+            QCOMPARE(bottomNav.bottomNavigationBarTheme().background.rgba(), want);
+            QCOMPARE(navBar.navigationBarTheme().background.rgba(), want);
+            QCOMPARE(rail.navigationRailTheme().background.rgba(), want);
+            QCOMPARE(drawer.drawerTheme().background.rgba(), want);
+            QCOMPARE(navDrawer.navigationDrawerTheme().background.rgba(), want);
+            QCOMPARE(tip->style().background.rgba(), want);
+            QCOMPARE(rail.navigationRailTheme().minWidth, theme.navigationRail.minWidth);
+        }
+        rail.setStyleOverride({});
+        QCOMPARE(rail.navigationRailTheme().background.rgba(), ThemeHost::current()->navigationRail.background.rgba());
+    }
 };
 
 OSTRIVANE_TEST_MAIN(TestMaterialNavigation)

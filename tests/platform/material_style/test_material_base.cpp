@@ -362,6 +362,74 @@ private slots:
         QCOMPARE(alphaMass(img, 0, 60), 0L);
     }
 
+    void transparentTintLeavesTheSurfaceAlone()
+    {
+        const QColor surface(0xF0, 0xEE, 0xF6);
+        const QColor purple(0x67, 0x50, 0xA4);
+        QCOMPARE(ElevationPainter::tintedSurface(surface, QColor(Qt::transparent), 6).rgba(), surface.rgba());
+        QColor gone = purple;
+        gone.setAlpha(0);
+        QCOMPARE(ElevationPainter::tintedSurface(surface, gone, 12).rgba(), surface.rgba());
+        // A half-transparent tint lays over half as much as the opaque one.
+        QColor half = purple;
+        half.setAlphaF(0.5f);
+        const QColor full = ElevationPainter::tintedSurface(surface, purple, 12);
+        const QColor mid = ElevationPainter::tintedSurface(surface, half, 12);
+        QVERIFY(std::abs(mid.redF() - (surface.redF() + full.redF()) / 2) < 0.01);
+        QVERIFY(std::abs(mid.blueF() - (surface.blueF() + full.blueF()) / 2) < 0.01);
+        // A container given a transparent tint paints its plain surface.
+        QImage img = canvas(40, 40);
+        QPainter p(&img);
+        ElevationPainter::paint(&p, {QRectF(0, 0, 40, 40), 0, 6, surface, QColor(Qt::transparent), QColor(), 3});
+        p.end();
+        QCOMPARE(QColor(img.pixel(20, 20)).rgb(), surface.rgb());
+    }
+
+    // A circle's shadow (radius half the side) is as smooth at the compass points as anywhere
+    // else: no seam where the shadow's pieces meet.
+    void roundShadowsHaveNoSeams_data()
+    {
+        QTest::addColumn<double>("side");
+        QTest::addColumn<double>("elevation");
+        QTest::addColumn<double>("dpr");
+        QTest::newRow("fab 56") << 56.0 << 6.0 << 1.0;
+        QTest::newRow("small 40") << 40.0 << 6.0 << 1.0;
+        QTest::newRow("large 96") << 96.0 << 12.0 << 1.0;
+        QTest::newRow("fab 56 hidpi") << 56.0 << 6.0 << 2.0;
+        QTest::newRow("odd 41.5") << 41.5 << 3.0 << 1.0;
+    }
+    void roundShadowsHaveNoSeams()
+    {
+        QFETCH(double, side);
+        QFETCH(double, elevation);
+        QFETCH(double, dpr);
+        ElevationPainter::clearCache();
+        const int size = 200;
+        QImage img(int(size * dpr), int(size * dpr), QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        const QRectF circle(60, 50, side, side);
+        {
+            QPainter p(&img);
+            ElevationPainter::paintShadow(&p, circle, side / 2, elevation, Qt::black, 5);
+        }
+        // Along a row below the circle and a column beside it, each pixel stays close to the
+        // mean of its neighbours: the shadow has no ridge or groove.
+        const int cx = int(circle.center().x() * dpr), cy = int(circle.center().y() * dpr);
+        const int below = int((circle.bottom() + 2) * dpr), beside = int((circle.right() + 2) * dpr);
+        int worst = 0;
+        for (int d = -int(12 * dpr); d <= int(12 * dpr); ++d) {
+            auto bump = [&](int x, int y, int dx, int dy) {
+                return std::abs(2 * qAlpha(img.pixel(x, y)) - qAlpha(img.pixel(x - dx, y - dy))
+                                - qAlpha(img.pixel(x + dx, y + dy)));
+            };
+            worst = std::max(worst, bump(cx + d, below, 1, 0));
+            worst = std::max(worst, bump(beside, cy + d, 0, 1));
+        }
+        QVERIFY2(qAlpha(img.pixel(cx, below)) > 0, "the shadow reaches below the circle");
+        QVERIFY2(worst <= 4, qPrintable(QStringLiteral("seam of %1").arg(worst)));
+    }
+
     void themeFadeCoversTheWindowAndRemovesItself()
     {
         QWidget window;

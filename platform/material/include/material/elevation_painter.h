@@ -30,7 +30,8 @@ public:
     static double tintOpacity(double elevation);
     // Opacity of the Material 2 dark-theme white overlay at `elevation`.
     static double overlayOpacityM2(double elevation);
-    // `surface` with `tint` laid over it at the tint opacity of `elevation`.
+    // `surface` with `tint` laid over it at the tint opacity of `elevation`, scaled by the
+    // tint's own alpha; an invalid or fully transparent tint leaves `surface` as it is.
     static QColor tintedSurface(const QColor& surface, const QColor& tint, double elevation);
 
     static void paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,

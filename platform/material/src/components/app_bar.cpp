@@ -180,6 +180,11 @@ void AppBar::followScrollArea(QAbstractScrollArea* area)
 
 void AppBar::setAppBarTheme(std::optional<AppBarTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void AppBar::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     restyleIcons();
     updateGeometry();
@@ -189,7 +194,8 @@ void AppBar::setAppBarTheme(std::optional<AppBarTheme> style)
 
 AppBarTheme AppBar::appBarTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->appBar;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->appBar;
 }
 
 double AppBar::currentElevation() const

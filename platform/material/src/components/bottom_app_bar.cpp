@@ -44,6 +44,11 @@ void BottomAppBar::applyInsets()
 
 void BottomAppBar::setBottomAppBarTheme(std::optional<BottomAppBarTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void BottomAppBar::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     updateGeometry();
     update();
@@ -51,7 +56,8 @@ void BottomAppBar::setBottomAppBarTheme(std::optional<BottomAppBarTheme> style)
 
 BottomAppBarTheme BottomAppBar::bottomAppBarTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->bottomAppBar;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->bottomAppBar;
 }
 
 QSize BottomAppBar::sizeHint() const

@@ -134,6 +134,11 @@ QWidget* BottomNavigationBar::destinationWidget(int index) const
 
 void BottomNavigationBar::setBottomNavigationBarTheme(std::optional<BottomNavigationBarTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void BottomNavigationBar::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     updateGeometry();
     relayout();
@@ -142,7 +147,8 @@ void BottomNavigationBar::setBottomNavigationBarTheme(std::optional<BottomNaviga
 
 BottomNavigationBarTheme BottomNavigationBar::bottomNavigationBarTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->bottomNavigationBar;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->bottomNavigationBar;
 }
 
 QSize BottomNavigationBar::sizeHint() const

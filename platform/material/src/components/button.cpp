@@ -60,6 +60,11 @@ void Button::setIconName(const QString& name)
 
 void Button::setButtonTheme(std::optional<ButtonTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void Button::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     update();
@@ -67,9 +72,8 @@ void Button::setButtonTheme(std::optional<ButtonTheme> style)
 
 ButtonTheme Button::buttonTheme() const
 {
-    if (m_override)
-        return *m_override;
-    return buttonThemeFor(*detail::componentTheme(this), m_kind);
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : buttonThemeFor(*theme, m_kind);
 }
 
 QSize Button::sizeHint() const

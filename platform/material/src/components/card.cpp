@@ -67,7 +67,7 @@ QColor Card::surfaceColour() const
 {
     const auto theme = detail::themeOf(this);
     const CardTheme s = resolvedStyle();
-    if (!theme->useMaterial3 || !s.surfaceTint.isValid() || s.surfaceTint.alpha() == 0)
+    if (!theme->useMaterial3)
         return s.colour;
     return ElevationPainter::tintedSurface(s.colour, s.surfaceTint, s.elevation);
 }
@@ -83,7 +83,7 @@ void Card::paintEvent(QPaintEvent*)
     c.elevation = s.elevation;
     c.surface = s.colour;
     // Material 2 never tints, even with a tint given.
-    c.tint = detail::visibleTint(theme->useMaterial3 ? s.surfaceTint : QColor());
+    c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
     c.shadow = m_shadow->castsOnParent() ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

@@ -85,6 +85,11 @@ void Chip::setLongPressEnabled(bool enabled)
 
 void Chip::setChipTheme(std::optional<ChipTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void Chip::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     update();
@@ -92,7 +97,8 @@ void Chip::setChipTheme(std::optional<ChipTheme> style)
 
 ChipTheme Chip::chipTheme() const
 {
-    return m_override ? *m_override : detail::componentTheme(this)->chip;
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : theme->chip;
 }
 
 QColor Chip::containerColour() const

@@ -36,6 +36,11 @@ Drawer::~Drawer() = default;
 
 void Drawer::setDrawerTheme(std::optional<DrawerTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void Drawer::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     updateGeometry();
     update();
@@ -43,7 +48,8 @@ void Drawer::setDrawerTheme(std::optional<DrawerTheme> style)
 
 DrawerTheme Drawer::drawerTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->drawer;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->drawer;
 }
 
 QColor Drawer::baseColour() const

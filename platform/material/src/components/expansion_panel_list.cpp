@@ -426,7 +426,7 @@ void ExpansionPanelList::paintEvent(QPaintEvent*)
         c.radius = s.radius;
         c.elevation = s.elevation;
         c.surface = s.background;
-        c.tint = detail::visibleTint(theme->useMaterial3 ? s.surfaceTint : QColor());
+        c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
         c.shadow = s.shadow;
         c.generation = ThemeScope::generationFor(this);
         ElevationPainter::paint(&p, c);

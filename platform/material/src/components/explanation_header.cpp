@@ -4,6 +4,7 @@
 #include "material/theme_scope.h"
 #include "material/theme_subscriber.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,8 +31,8 @@ ExplanationHeader::ExplanationHeader(const QString& heading, const QString& text
     for (QLabel* label : {m_heading, m_text}) {
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     }
+    align();
     m_heading->setAccessibleName(heading);
     m_text->setAccessibleName(text);
     m_heading->setVisible(!heading.isEmpty());
@@ -39,6 +40,22 @@ ExplanationHeader::ExplanationHeader(const QString& heading, const QString& text
     restyle();
     if (!m_shown)
         setVisible(false);
+}
+
+void ExplanationHeader::align()
+{
+    // QLabel takes its side from the text's own script, so an English text would stay on the
+    // left in an Arabic page: pin both to the start edge of the layout direction.
+    const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* label : {m_heading, m_text})
+        label->setAlignment(start | Qt::AlignAbsolute | Qt::AlignTop);
+}
+
+void ExplanationHeader::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        align();
+    QWidget::changeEvent(event);
 }
 
 QString ExplanationHeader::heading() const

@@ -88,6 +88,11 @@ void FloatingActionButton::setExtended(bool extended)
 
 void FloatingActionButton::setFabTheme(std::optional<FabTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void FloatingActionButton::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     update();
@@ -95,7 +100,8 @@ void FloatingActionButton::setFabTheme(std::optional<FabTheme> style)
 
 FabTheme FloatingActionButton::fabTheme() const
 {
-    return m_override ? *m_override : detail::componentTheme(this)->fab;
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : theme->fab;
 }
 
 double FloatingActionButton::edge(const FabTheme& t) const

@@ -45,6 +45,11 @@ void IconButton::setSelectedIconName(const QString& name)
 
 void IconButton::setIconButtonTheme(std::optional<IconButtonTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void IconButton::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     update();
@@ -52,7 +57,8 @@ void IconButton::setIconButtonTheme(std::optional<IconButtonTheme> style)
 
 IconButtonTheme IconButton::iconButtonTheme() const
 {
-    return m_override ? *m_override : detail::componentTheme(this)->iconButton;
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : theme->iconButton;
 }
 
 QColor IconButton::containerColour() const

@@ -72,7 +72,7 @@ QColor MaterialPanel::surfaceColour() const
 {
     const MaterialPanelTheme s = resolvedStyle();
     const QColor base = m_type == Type::card ? s.card : s.canvas;
-    if (!s.tintApplies || !s.surfaceTint.isValid() || s.surfaceTint.alpha() == 0)
+    if (!s.tintApplies)
         return base;
     return ElevationPainter::tintedSurface(base, s.surfaceTint, m_elevation);
 }
@@ -86,7 +86,7 @@ void MaterialPanel::paintEvent(QPaintEvent*)
     c.radius = m_type == Type::card ? s.cardRadius : s.radius;
     c.elevation = m_elevation;
     c.surface = m_type == Type::card ? s.card : s.canvas;
-    c.tint = detail::visibleTint(s.tintApplies ? s.surfaceTint : QColor());
+    c.tint = s.tintApplies ? s.surfaceTint : QColor();
     c.shadow = m_shadow->castsOnParent() ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

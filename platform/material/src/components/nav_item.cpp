@@ -242,7 +242,7 @@ void updateTabStops(const QList<NavItem*>& items, int selected)
 QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation)
 {
     if (theme.useMaterial3 || !theme.isDark())
-        return ElevationPainter::tintedSurface(surface, tintOrNone(tint), elevation);
+        return ElevationPainter::tintedSurface(surface, tint, elevation);
     if (surface.rgb() != theme.color(Role::surface).rgb())
         return surface;
     const double o = ElevationPainter::overlayOpacityM2(elevation);
@@ -250,11 +250,6 @@ QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& 
     auto mix = [o](double s) { return s + (1.0 - s) * o; };
     c.setRgbF(float(mix(surface.redF())), float(mix(surface.greenF())), float(mix(surface.blueF())), surface.alphaF());
     return c;
-}
-
-QColor tintOrNone(const QColor& tint)
-{
-    return tint.isValid() && tint.alpha() > 0 ? tint : QColor();
 }
 
 QFont fontFor(const TextStyle& style, double pixelSize)

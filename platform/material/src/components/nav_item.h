@@ -91,9 +91,6 @@ void installAccessibleFactory();
 // elevation instead, so bars stand out from the page.
 QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation);
 
-// A surface tint for ElevationPainter: none when it is transparent (a removed tint).
-QColor tintOrNone(const QColor& tint);
-
 // The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);
 

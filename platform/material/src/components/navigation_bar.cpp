@@ -171,6 +171,11 @@ QWidget* NavigationBar::destinationWidget(int index) const
 
 void NavigationBar::setNavigationBarTheme(std::optional<NavigationBarTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void NavigationBar::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     updateGeometry();
     relayout();
@@ -179,7 +184,8 @@ void NavigationBar::setNavigationBarTheme(std::optional<NavigationBarTheme> styl
 
 NavigationBarTheme NavigationBar::navigationBarTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationBar;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->navigationBar;
 }
 
 bool NavigationBar::showsLabel(int index) const

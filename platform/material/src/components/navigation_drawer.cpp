@@ -179,6 +179,11 @@ QWidget* NavigationDrawer::destinationWidget(int index) const
 
 void NavigationDrawer::setNavigationDrawerTheme(std::optional<NavigationDrawerTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void NavigationDrawer::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     for (auto* item : m_items) {
         item->updateGeometry();
@@ -189,7 +194,8 @@ void NavigationDrawer::setNavigationDrawerTheme(std::optional<NavigationDrawerTh
 
 NavigationDrawerTheme NavigationDrawer::navigationDrawerTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationDrawer;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->navigationDrawer;
 }
 
 QRectF NavigationDrawer::indicatorRect(int index) const

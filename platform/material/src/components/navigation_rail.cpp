@@ -255,6 +255,11 @@ double NavigationRail::currentWidth() const
 
 void NavigationRail::setNavigationRailTheme(std::optional<NavigationRailTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void NavigationRail::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     updateGeometry();
     relayout();
@@ -263,7 +268,8 @@ void NavigationRail::setNavigationRailTheme(std::optional<NavigationRailTheme> s
 
 NavigationRailTheme NavigationRail::navigationRailTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->navigationRail;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->navigationRail;
 }
 
 double NavigationRail::itemHeight() const

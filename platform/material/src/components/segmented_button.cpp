@@ -95,6 +95,11 @@ void SegmentedButton::setShowSelectedIcon(bool show)
 
 void SegmentedButton::setSegmentedButtonTheme(std::optional<SegmentedButtonTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void SegmentedButton::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     placeSegments();
@@ -103,7 +108,8 @@ void SegmentedButton::setSegmentedButtonTheme(std::optional<SegmentedButtonTheme
 
 SegmentedButtonTheme SegmentedButton::segmentedButtonTheme() const
 {
-    return m_override ? *m_override : detail::componentTheme(this)->segmentedButton;
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : theme->segmentedButton;
 }
 
 double SegmentedButton::segmentWidth(const Theme& theme, const SegmentedButtonTheme& t) const

@@ -148,6 +148,11 @@ void TabBar::setCurrentIndex(int index)
 
 void TabBar::setTabBarTheme(std::optional<TabBarTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void TabBar::setStyleOverride(StyleOverride style)
+{
     m_fixed = std::move(style);
     relayout();
     updateGeometry();
@@ -156,7 +161,8 @@ void TabBar::setTabBarTheme(std::optional<TabBarTheme> style)
 
 TabBarTheme TabBar::tabBarTheme() const
 {
-    return m_fixed ? *m_fixed : detail::themeOf(this)->tabBar;
+    const auto theme = detail::themeOf(this);
+    return m_fixed ? m_fixed(*theme) : theme->tabBar;
 }
 
 int TabBar::tabHeight() const

@@ -85,6 +85,11 @@ void ToggleButtons::setSelection(const QList<bool>& selection)
 
 void ToggleButtons::setToggleButtonsTheme(std::optional<ToggleButtonsTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void ToggleButtons::setStyleOverride(StyleOverride style)
+{
     m_override = std::move(style);
     updateGeometry();
     placeSegments();
@@ -93,7 +98,8 @@ void ToggleButtons::setToggleButtonsTheme(std::optional<ToggleButtonsTheme> styl
 
 ToggleButtonsTheme ToggleButtons::toggleButtonsTheme() const
 {
-    return m_override ? *m_override : detail::componentTheme(this)->toggleButtons;
+    const auto theme = detail::componentTheme(this);
+    return m_override ? m_override(*theme) : theme->toggleButtons;
 }
 
 QSizeF ToggleButtons::segmentSize(const detail::Segment* segment, const Theme& theme, const ToggleButtonsTheme& t) const

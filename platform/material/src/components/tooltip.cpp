@@ -1,5 +1,6 @@
 #include "material/components/tooltip.h"
 
+#include "component_support.h"
 #include "material/theme_scope.h"
 #include "material/theme_subscriber.h"
 
@@ -201,6 +202,11 @@ void Tooltip::setVerticalOffset(double offset)
 
 void Tooltip::setStyle(std::optional<TooltipTheme> style)
 {
+    setStyleOverride(style ? StyleOverride([fixed = *style](const Theme&) { return fixed; }) : StyleOverride());
+}
+
+void Tooltip::setStyleOverride(StyleOverride style)
+{
     m_style = std::move(style);
     if (isShowing()) {
         m_window->refit();
@@ -211,7 +217,7 @@ void Tooltip::setStyle(std::optional<TooltipTheme> style)
 TooltipTheme Tooltip::style() const
 {
     if (m_style)
-        return *m_style;
+        return m_style(*detail::componentTheme(m_target));
     if (const auto theme = ThemeScope::themeFor(m_target))
         return theme->tooltip;
     return fallbackStyle(m_target);

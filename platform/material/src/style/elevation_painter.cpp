@@ -45,14 +45,17 @@ struct PatchKey {
     int blur;       // in quarter pixels
     QRgb colour;
     int dpr;        // in percent
+    int width = 0;  // in quarter pixels; 0 and 0 for a stretchable nine-patch
+    int height = 0;
     bool operator==(const PatchKey& o) const
     {
-        return generation == o.generation && radius == o.radius && blur == o.blur && colour == o.colour && dpr == o.dpr;
+        return generation == o.generation && radius == o.radius && blur == o.blur && colour == o.colour && dpr == o.dpr
+               && width == o.width && height == o.height;
     }
 };
 size_t qHash(const PatchKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.generation, k.radius, k.blur, k.colour, k.dpr);
+    return qHashMulti(seed, k.generation, k.radius, k.blur, k.colour, k.dpr, k.width, k.height);
 }
 
 struct Patch {
@@ -106,7 +109,10 @@ void boxBlurAlpha(QImage& img, int radius)
     }
 }
 
-const Patch& shadowPatch(double radius, double blur, const QColor& colour, double dpr, std::uint64_t generation)
+// The shadow of a rounded rectangle: a nine-patch with two stretchable pixels in the middle, or,
+// for a non-empty `size`, the whole shadow of a rectangle of exactly that size.
+const Patch& shadowPatch(double radius, double blur, const QColor& colour, double dpr, std::uint64_t generation,
+                         QSizeF size = {})
 {
     Cache& c = cache();
     if (c.generations.isEmpty() || c.generations.back() != generation) {
@@ -119,7 +125,8 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
         }
     }
     const PatchKey key{generation, int(std::lround(radius * 4)), int(std::lround(blur * 4)), colour.rgba(),
-                       int(std::lround(dpr * 100))};
+                       int(std::lround(dpr * 100)), int(std::lround(size.width() * 4)),
+                       int(std::lround(size.height() * 4))};
     auto it = c.patches.find(key);
     if (it != c.patches.end())
         return *it;
@@ -136,10 +143,13 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
     p.pad = int(std::ceil(blur * 1.5)) + 1;
     const int r = int(std::ceil(radius));
     p.margin = p.pad + r + 1;
-    const int logical = 2 * p.margin + 2;  // two stretchable pixels in the middle
-    const int px = int(std::ceil(logical * dpr));
+    const bool whole = !size.isEmpty();
+    QSizeF shape(2 * (r + 1) + 2, 2 * (r + 1) + 2);  // two stretchable pixels in the middle
+    if (whole)
+        shape = QSizeF(key.width / 4.0, key.height / 4.0);
+    const QSize px(int(std::ceil((shape.width() + 2 * p.pad) * dpr)), int(std::ceil((shape.height() + 2 * p.pad) * dpr)));
 
-    QImage mask(px, px, QImage::Format_Alpha8);
+    QImage mask(px, QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter mp(&mask);
@@ -147,19 +157,21 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
         mp.scale(dpr, dpr);
         mp.setPen(Qt::NoPen);
         mp.setBrush(QColor(0, 0, 0, 255));
-        mp.drawRoundedRect(QRectF(p.pad, p.pad, logical - 2 * p.pad, logical - 2 * p.pad), radius, radius);
+        mp.drawRoundedRect(QRectF(QPointF(p.pad, p.pad), shape), radius, radius);
     }
     boxBlurAlpha(mask, std::max(1, int(std::lround(blur * dpr / 2.0))));
 
-    QImage out(px, px, QImage::Format_ARGB32_Premultiplied);
+    QImage out(px, QImage::Format_ARGB32_Premultiplied);
     out.fill(colour);
     {
         QPainter op(&out);
         op.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         op.drawImage(0, 0, mask);
     }
-    // Kept at ratio 1: the nine-patch source margins are given in device pixels.
+    // A nine-patch is kept at ratio 1: its source margins are given in device pixels.
     p.pixmap = QPixmap::fromImage(out);
+    if (whole)
+        p.pixmap.setDevicePixelRatio(dpr);
     if (c.patches.size() > 512)
         c.patches.clear();
     return *c.patches.insert(key, p);
@@ -191,9 +203,10 @@ double ElevationPainter::overlayOpacityM2(double e)
 
 QColor ElevationPainter::tintedSurface(const QColor& surface, const QColor& tint, double elevation)
 {
-    if (!tint.isValid())
+    if (!tint.isValid() || tint.alpha() == 0)
         return surface;
-    const double o = tintOpacity(elevation);
+    // A translucent tint lays over only its share; a transparent one is no tint at all.
+    const double o = tintOpacity(elevation) * tint.alphaF();
     if (o <= 0)
         return surface;
     auto mix = [o](double s, double t) { return s + (t - s) * o; };
@@ -221,6 +234,15 @@ void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double
     for (const ShadowLayer& l : layersFor(elevation)) {
         QColor c = shadow;
         c.setAlphaF(float(shadow.alphaF() * l.alpha));
+        // Where the corners of a nine-patch would meet or overlap (a circle, a stadium), the
+        // overlap doubles the shadow in lines through the middle: such shapes get their
+        // whole shadow drawn at their own size instead.
+        const int corner = int(std::ceil(radius)) + 1;
+        if (rect.width() < 2 * corner + 2 || rect.height() < 2 * corner + 2) {
+            const Patch& p = shadowPatch(radius, l.blur, c, dpr, generation, rect.size());
+            painter->drawPixmap(rect.topLeft() + QPointF(-p.pad, l.offsetY - p.pad), p.pixmap);
+            continue;
+        }
         const Patch& p = shadowPatch(radius, l.blur, c, dpr, generation);
         const QRect target = rect.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
         const QMargins m(p.margin, p.margin, p.margin, p.margin);

@@ -31,6 +31,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,23 @@ private slots:
         QCOMPARE(sc->panelWidth(), 0);
         s.resize({900, 800});
         QCOMPARE(sc->panelWidth(), 66);
+    }
+
+    void panelWidthAnimatesWhenAnimationsRun()
+    {
+        Shell s({1280, 800});
+        ResponsiveScaffold* sc = s.scaffold();
+        motion::setAnimationsEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        sc->toggleSideMenu();
+        QCOMPARE(sc->panelWidth(), 280); // starts from where it is
+        QTRY_COMPARE_WITH_TIMEOUT(sc->panelWidth(), 66, 2000);
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY(sc->appBar()->title() == "Ostrivane");
+        sc->toggleSideMenu();
+        QTRY_COMPARE_WITH_TIMEOUT(sc->panelWidth(), 280, 2000);
+        motion::setAnimationsEnabled(false);
     }
 
     void railRestoreTimerDiesWithTheScaffold()
@@ -413,8 +431,11 @@ private slots:
 
         int notifications = 0;
         connect(s.controller, &ThemeController::changed, this, [&] { ++notifications; });
+        auto* search = qobject_cast<AppSearchBar*>(s.shell()->searchBar());
+        const QString englishHint = search->bar()->hintText();
         s.shell()->languageMenu()->findChild<QAction*>("language_es")->trigger();
         QCOMPARE(s.loc->locale(), QString("es"));
+        QVERIFY(search->bar()->hintText() != englishHint); // the bar's texts follow at once
         QVERIFY(notifications >= 1); // setLanguage
         QVERIFY(heading->text() != englishHeading);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu->rowFor("dashboard"))->text(QAccessible::Name), englishLabel);

@@ -3,6 +3,7 @@
 
 #include "core/app_fonts.h"
 #include "core/service_locator.h"
+#include "generated/app_localization.h"
 #include "router/app_router.h"
 #include "ui/widget/app/color_scheme_box.h"
 #include "ui/widget/app/screen_top_header.h"
@@ -320,6 +321,21 @@ private slots:
             p.end();
             QCOMPARE(img.pixelColor(1, 1).alpha(), 255);  // fills its whole box
         }
+    }
+
+    void pageFormatsFollowTheChosenLanguage()
+    {
+        auto options = appLocalizationOptions();
+        options.saveLocale = false;
+        options.readSaved = nullptr;
+        l10n::Localization localization(std::move(options));
+        localization.init("en_US");
+        l10n::Localization::setCurrent(&localization);
+        QCOMPARE(appFormats().formatSkeleton(QDate(2021, 7, 25), "yMEd"), QString("Sun, 7/25/2021"));
+        localization.setLocale("es");
+        QCOMPARE(appFormats().formatSkeleton(QDate(2021, 7, 25), "yMEd"), QString("dom, 25/7/2021"));
+        l10n::Localization::setCurrent(nullptr);
+        QCOMPARE(appFormats().locale(), QString("en"));
     }
 
 private:

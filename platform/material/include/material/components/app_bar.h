@@ -5,7 +5,7 @@
 // (Theme::appBar): background (the theme's effective app-bar colour, opacity applied),
 // foreground and icon colours, resting elevation, the elevation and surface tint it takes while
 // content scrolls under it, centred title, toolbar height. Container, shadow and tint come from
-// ElevationPainter. A fixed look is a derived copy of the struct (setAppBarTheme).
+// ElevationPainter. A fixed look is a derived copy of the struct (setStyleOverride).
 //
 // Sizes: `regular` has the theme's toolbar height; `small`, `medium` and `large` are the
 // scrolling forms with toolbars of 56, 64 and 64, the last two with an expanded headline area
@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -68,6 +69,11 @@ public:
     // Follows `area`: scrolled under while it is scrolled away from the top.
     void followScrollArea(QAbstractScrollArea* area);
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<AppBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setAppBarTheme(std::optional<AppBarTheme> style);
     AppBarTheme appBarTheme() const;
 
@@ -101,7 +107,7 @@ private:
     double m_collapsed = 0;
     bool m_scrolledUnder = false;
     std::unique_ptr<detail::AnimatedValue> m_lift;  // 0 resting .. 1 scrolled under
-    std::optional<AppBarTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 class ScrollingAppBar : public QAbstractScrollArea {

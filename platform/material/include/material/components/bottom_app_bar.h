@@ -4,12 +4,13 @@
 // a stretch, a FAB). Reads BottomAppBarTheme (Theme::bottomAppBar): colour, elevation, surface
 // tint, shadow and height; container, tint and shadow from ElevationPainter. Under Material 3 the
 // row is inset 16 at the sides and 12 at top and bottom; under Material 2 it runs edge to edge.
-// A fixed look is a derived copy of the struct (setBottomAppBarTheme).
+// A fixed look is a derived copy of the struct (setStyleOverride).
 
 #include <material/theme.h>
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QHBoxLayout;
@@ -26,6 +27,11 @@ public:
     void addWidget(QWidget* widget);
     void addStretch();
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<BottomAppBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setBottomAppBarTheme(std::optional<BottomAppBarTheme> style);
     BottomAppBarTheme bottomAppBarTheme() const;
 
@@ -39,7 +45,7 @@ private:
     void applyInsets();
 
     QHBoxLayout* m_row;
-    std::optional<BottomAppBarTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

@@ -4,7 +4,7 @@
 // destinations with an icon and a label, the selected one larger and in the selected colour.
 // Reads BottomNavigationBarTheme (Theme::bottomNavigationBar): background, selected and
 // unselected colours, label and icon sizes, which labels show, elevation (ElevationPainter),
-// height. Fixed look: setBottomNavigationBarTheme.
+// height. Fixed look: setStyleOverride.
 //
 // Keyboard: as NavigationBar.
 
@@ -14,6 +14,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -34,6 +35,11 @@ public:
     void setSelectedIndex(int index);
     QWidget* destinationWidget(int index) const;
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<BottomNavigationBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setBottomNavigationBarTheme(std::optional<BottomNavigationBarTheme> style);
     BottomNavigationBarTheme bottomNavigationBarTheme() const;
 
@@ -53,7 +59,7 @@ private:
 
     QList<detail::NavItem*> m_items;
     int m_selected = -1;
-    std::optional<BottomNavigationBarTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

@@ -3,12 +3,13 @@
 // A Material push button of one of the five kinds (elevated, filled, filled tonal, outlined,
 // text), with an optional leading icon. It reads the ButtonTheme of its kind from the theme
 // that applies to it (Theme::elevatedButton, filledButton, tonalButton, outlinedButton,
-// textButton); a fixed look is a derived copy of that struct passed to setButtonTheme().
+// textButton); a fixed look is a derived copy of that struct from setStyleOverride().
 
 #include <material/theme.h>
 
 #include <QAbstractButton>
 
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -30,6 +31,11 @@ public:
     QString iconName() const { return m_iconName; }
 
     // A derived style for this button only; nullopt returns to the theme's struct for the kind.
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<ButtonTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setButtonTheme(std::optional<ButtonTheme> style);
     // The style the button paints with now.
     ButtonTheme buttonTheme() const;
@@ -47,7 +53,7 @@ protected:
 private:
     Kind m_kind;
     QString m_iconName;
-    std::optional<ButtonTheme> m_override;
+    StyleOverride m_override;
     InteractionTracker* m_tracker;
 };
 

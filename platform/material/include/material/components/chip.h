@@ -3,7 +3,7 @@
 // A Material chip: a plain chip (optional avatar and delete button), an action chip, a filter
 // chip, a choice chip or an input chip. Filter, choice and input chips are selectable (checkable)
 // and show a check mark in place of their avatar while selected. It reads Theme::chip
-// (ChipTheme); a fixed look is a derived copy passed to setChipTheme(). A chip that handles long
+// (ChipTheme); a fixed look is a derived copy from setStyleOverride(). A chip that handles long
 // presses owns its drags (drag_marker.h), so drag-to-scroll leaves its press alone.
 
 #include <material/theme.h>
@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -45,6 +46,11 @@ public:
     void setLongPressEnabled(bool enabled);
     bool isLongPressEnabled() const { return m_longPress != nullptr; }
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<ChipTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setChipTheme(std::optional<ChipTheme> style);
     ChipTheme chipTheme() const;
 
@@ -81,7 +87,7 @@ private:
     bool m_deletePressed = false;
     bool m_longPressFired = false;
     QTimer* m_longPress = nullptr;
-    std::optional<ChipTheme> m_override;
+    StyleOverride m_override;
     InteractionTracker* m_tracker;
 };
 

@@ -3,7 +3,7 @@
 // Drawer: a surface panel that holds a page's navigation, with rounded corners on its open
 // (end) edge. Reads DrawerTheme (Theme::drawer): background, elevation, surface tint and shadow
 // (ElevationPainter), corner radius, width (Theme::withDrawerWidth sets it when sub-themes are
-// off). Put content into contentLayout(). A fixed look is a derived copy (setDrawerTheme).
+// off). Put content into contentLayout(). A fixed look is a derived copy (setStyleOverride).
 //
 // DrawerScaffold: makes a Drawer the modal drawer of a page area. It slides in from the start
 // edge (the right edge right to left) over a scrim, opened by open() (a menu button) or by a
@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -35,6 +36,11 @@ public:
 
     QVBoxLayout* contentLayout() const { return m_layout; }
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<DrawerTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setDrawerTheme(std::optional<DrawerTheme> style);
     DrawerTheme drawerTheme() const;
 
@@ -54,7 +60,7 @@ protected:
 
 private:
     QVBoxLayout* m_layout;
-    std::optional<DrawerTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 class DrawerScaffold : public QObject {

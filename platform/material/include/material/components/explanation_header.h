@@ -4,7 +4,7 @@
 // heading is set in the theme's titleMedium style at size 13, the explanation in bodyMedium at
 // size 12 in bodySmall's colour (Theme::textTheme). A preview built with its explanation off
 // (the settings panels) shows nothing here, and the header takes no room. Without a heading
-// only the explanation shows.
+// only the explanation shows. Both texts start at the start edge (the right in right to left).
 
 #include <QString>
 #include <QWidget>
@@ -30,8 +30,12 @@ public:
     QLabel* headingLabel() const { return m_heading; }
     QLabel* textLabel() const { return m_text; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void restyle();
+    void align();
 
     QLabel* m_heading;
     QLabel* m_text;

@@ -3,12 +3,13 @@
 // A Material floating action button: small, regular or large with one icon, or extended with
 // an icon and a label. An extended button collapses to its icon alone and expands again with an
 // animated width (motion::duration). It reads Theme::fab (FabTheme); a fixed look is a derived
-// copy passed to setFabTheme().
+// copy from setStyleOverride().
 
 #include <material/theme.h>
 
 #include <QAbstractButton>
 
+#include <functional>
 #include <optional>
 
 class QVariantAnimation;
@@ -37,6 +38,11 @@ public:
     // 0 collapsed .. 1 extended, the animated value the width follows.
     double extension() const { return m_extension; }
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<FabTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setFabTheme(std::optional<FabTheme> style);
     FabTheme fabTheme() const;
 
@@ -58,7 +64,7 @@ private:
     QString m_iconName;
     bool m_extended = false;
     double m_extension = 0;
-    std::optional<FabTheme> m_override;
+    StyleOverride m_override;
     InteractionTracker* m_tracker;
     QVariantAnimation* m_animation;
     QString m_tipName;

@@ -2,13 +2,14 @@
 
 // A Material icon button: standard, filled, filled tonal or outlined, optionally a toggle that
 // shows a selected icon and a selected look while checked. It reads Theme::iconButton
-// (IconButtonTheme); a fixed look is a derived copy passed to setIconButtonTheme(). Without an
+// (IconButtonTheme); a fixed look is a derived copy from setStyleOverride(). Without an
 // accessible name of its own it takes its tooltip text as its name.
 
 #include <material/theme.h>
 
 #include <QAbstractButton>
 
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -37,6 +38,11 @@ public:
     // Shown selected: a checked toggle.
     bool isSelected() const { return isCheckable() && isChecked(); }
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<IconButtonTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setIconButtonTheme(std::optional<IconButtonTheme> style);
     IconButtonTheme iconButtonTheme() const;
 
@@ -56,7 +62,7 @@ private:
     Variant m_variant;
     QString m_iconName;
     QString m_selectedIconName;
-    std::optional<IconButtonTheme> m_override;
+    StyleOverride m_override;
     InteractionTracker* m_tracker;
     QString m_tipName;  // the accessible name last taken from the tooltip
 };

@@ -4,7 +4,7 @@
 // a pill-shaped indicator that grows from its centre when the destination is selected, with a
 // label below (shown always, never or only when selected). Reads NavigationBarTheme
 // (Theme::navigationBar): background, indicator, icon and label colours and sizes, height,
-// elevation and tint (ElevationPainter), label behaviour. Fixed look: setNavigationBarTheme.
+// elevation and tint (ElevationPainter), label behaviour. Fixed look: setStyleOverride.
 //
 // Keyboard: Tab reaches the selected destination, the arrow keys (mirrored right to left),
 // Home and End move between destinations, Space or Enter selects.
@@ -15,6 +15,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -35,6 +36,11 @@ public:
     void setSelectedIndex(int index);
     QWidget* destinationWidget(int index) const;
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<NavigationBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setNavigationBarTheme(std::optional<NavigationBarTheme> style);
     NavigationBarTheme navigationBarTheme() const;
 
@@ -59,7 +65,7 @@ private:
 
     QList<detail::NavItem*> m_items;
     int m_selected = -1;
-    std::optional<NavigationBarTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

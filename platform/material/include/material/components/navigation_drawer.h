@@ -5,7 +5,7 @@
 // pill-shaped indicator. Reads NavigationDrawerTheme (Theme::navigationDrawer): background,
 // indicator colour, radius and width, selected and unselected item colours, tile height,
 // elevation, icon size and label style; the container's shape and width come from DrawerTheme.
-// The list scrolls when it is taller than the drawer. Fixed look: setNavigationDrawerTheme.
+// The list scrolls when it is taller than the drawer. Fixed look: setStyleOverride.
 //
 // Keyboard: Tab reaches the selected destination, Up/Down, Home and End move between
 // destinations, Space or Enter selects.
@@ -15,6 +15,7 @@
 
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class QScrollArea;
@@ -44,6 +45,11 @@ public:
     void setSelectedIndex(int index);
     QWidget* destinationWidget(int index) const;
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<NavigationDrawerTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setNavigationDrawerTheme(std::optional<NavigationDrawerTheme> style);
     NavigationDrawerTheme navigationDrawerTheme() const;
 
@@ -64,7 +70,7 @@ private:
     QVBoxLayout* m_list;
     QList<detail::NavItem*> m_items;
     int m_selected = -1;
-    std::optional<NavigationDrawerTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

@@ -5,7 +5,7 @@
 // type says (none, selected, all); extended it grows (animated) to at least minExtendedWidth, with
 // each label beside its icon. Reads NavigationRailTheme (Theme::navigationRail): background,
 // indicator (shown or not), colours, sizes, elevation, group alignment. Fixed look:
-// setNavigationRailTheme.
+// setStyleOverride.
 //
 // Keyboard: Tab reaches the selected destination, Up/Down, Home and End move between
 // destinations, Space or Enter selects.
@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -55,6 +56,11 @@ public:
     // 0 collapsed .. 1 extended, as painted now.
     double extension() const;
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<NavigationRailTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setNavigationRailTheme(std::optional<NavigationRailTheme> style);
     NavigationRailTheme navigationRailTheme() const;
 
@@ -80,7 +86,7 @@ private:
     std::unique_ptr<detail::AnimatedValue> m_extension;
     std::optional<NavigationRailLabelType> m_labelType;
     std::optional<double> m_minExtendedWidth;
-    std::optional<NavigationRailTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

@@ -4,13 +4,14 @@
 // each standing for an int value; exactly one is selected. The selected segment shows a check
 // mark (in place of its icon) unless that is switched off. Disabled segments still show the
 // selection. It reads Theme::segmentedButton (SegmentedButtonTheme); a fixed look is a derived
-// copy passed to setSegmentedButtonTheme(). All segments are as wide as the widest.
+// copy from setStyleOverride(). All segments are as wide as the widest.
 
 #include <material/theme.h>
 
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -41,6 +42,11 @@ public:
     bool showsSelectedIcon() const { return m_showSelectedIcon; }
     void setShowSelectedIcon(bool show);
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<SegmentedButtonTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setSegmentedButtonTheme(std::optional<SegmentedButtonTheme> style);
     SegmentedButtonTheme segmentedButtonTheme() const;
 
@@ -65,7 +71,7 @@ private:
     QList<detail::Segment*> m_segments;
     int m_selected = -1;
     bool m_showSelectedIcon = true;
-    std::optional<SegmentedButtonTheme> m_override;
+    StyleOverride m_override;
 };
 
 } // namespace material

@@ -5,7 +5,7 @@
 // colours, indicator colour, weight, top radius and width rule (tab or label), the divider, the
 // indicator motion (linear or elastic). The theme's tab-bar style decides whether these colours
 // suit an app bar or a plain surface; the bar paints no background of its own, so it shows the
-// surface it stands on. A fixed look is a derived copy of the struct (setTabBarTheme).
+// surface it stands on. A fixed look is a derived copy of the struct (setStyleOverride).
 //
 // Keyboard: Tab reaches the selected tab; the arrow keys (mirrored right to left), Home and End
 // move between tabs, Space or Enter selects.
@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 namespace material {
@@ -40,6 +41,11 @@ public:
     void setCurrentIndex(int index);
 
     // A fixed look: this struct instead of the theme's; nullopt follows the theme again.
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<TabBarTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setTabBarTheme(std::optional<TabBarTheme> style);
     TabBarTheme tabBarTheme() const;
 
@@ -72,7 +78,7 @@ private:
     int m_current = -1;
     int m_from = -1;
     std::unique_ptr<detail::AnimatedValue> m_progress;  // 0..1 from m_from to m_current
-    std::optional<TabBarTheme> m_fixed;
+    StyleOverride m_fixed;
 };
 
 } // namespace material

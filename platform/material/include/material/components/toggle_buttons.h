@@ -2,7 +2,7 @@
 
 // A row of Material toggle buttons: segments with an icon or a text that each toggle on their
 // own, so any combination (none included) can be selected. It reads Theme::toggleButtons
-// (ToggleButtonsTheme); a fixed look is a derived copy passed to setToggleButtonsTheme().
+// (ToggleButtonsTheme); a fixed look is a derived copy from setStyleOverride().
 // Each segment is a focusable, checkable button; disabling the group keeps its selection shown.
 
 #include <material/theme.h>
@@ -10,6 +10,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -37,6 +38,11 @@ public:
     QList<bool> selection() const;
     void setSelection(const QList<bool>& selection);
 
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<ToggleButtonsTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setToggleButtonsTheme(std::optional<ToggleButtonsTheme> style);
     ToggleButtonsTheme toggleButtonsTheme() const;
 
@@ -59,7 +65,7 @@ private:
     QRectF rowRect() const;
 
     QList<detail::Segment*> m_segments;
-    std::optional<ToggleButtonsTheme> m_override;
+    StyleOverride m_override;
 };
 
 } // namespace material

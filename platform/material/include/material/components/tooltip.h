@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -52,8 +53,11 @@ public:
     double verticalOffset() const { return m_verticalOffset; }
     void setVerticalOffset(double offset);
 
-    // A fixed look: a derived copy of the theme's style with some values changed; no value
-    // returns to the theme's.
+    // A fixed look: the style derived from the theme in force, so it still follows theme
+    // changes; an empty function returns to the theme's own style.
+    using StyleOverride = std::function<TooltipTheme(const Theme&)>;
+    void setStyleOverride(StyleOverride style);
+    // A fixed copy that no longer follows the theme; std::nullopt returns to the theme's.
     void setStyle(std::optional<TooltipTheme> style);
     // The style in effect now.
     TooltipTheme style() const;
@@ -82,7 +86,7 @@ private:
     QString m_describedAs;  // the accessible description we set on the target
     int m_waitMs = -1;
     double m_verticalOffset = defaultVerticalOffset;
-    std::optional<TooltipTheme> m_style;
+    StyleOverride m_style;
     QTimer m_waitTimer;
     QTimer m_hideTimer;
     bool m_suppressed = false;  // pressed: no tooltip until the pointer leaves
