@@ -66,7 +66,7 @@ int RevealRegion::targetHeight() const
     if (!m_shown || !m_content) return 0;
     const int w = width() > 0 ? width() : m_content->sizeHint().width();
     const int hfw = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : -1;
-    return std::max({hfw, m_content->sizeHint().height(), m_content->minimumSizeHint().height()});
+    return hfw >= 0 ? std::max(hfw, m_content->minimumSizeHint().height()) : m_content->sizeHint().height();
 }
 
 void RevealRegion::setShown(bool shown)
@@ -94,7 +94,7 @@ void RevealRegion::setShown(bool shown)
 
 QSize RevealRegion::sizeHint() const
 {
-    return {m_content ? m_content->sizeHint().width() : 0, m_height};
+    return {0, m_height};
 }
 
 void RevealRegion::setCurrentHeight(int h)
@@ -115,7 +115,7 @@ void RevealRegion::placeContent()
     if (!m_content) return;
     const int w = width();
     const int hfw = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : -1;
-    const int ch = std::max({hfw, m_content->sizeHint().height(), m_content->minimumSizeHint().height()});
+    const int ch = hfw >= 0 ? std::max(hfw, m_content->minimumSizeHint().height()) : m_content->sizeHint().height();
     // Opening: the content's lower edge leads; closing: its upper edge stays put.
     const int y = m_shown ? height() - ch : 0;
     m_content->setGeometry(0, y, w, ch);
