@@ -4,6 +4,7 @@
 #include "app/theme/theme_values.h"
 #include "core/screen_type.h"
 #include "ui/screen/settings/widget/global_radius_widget.h"
+#include "ui/screen/settings/widget/text_field_panel.h"
 #include "ui/widget/header_card.h"
 #include "ui/widget/universal/squircle_border.h"
 
@@ -147,6 +148,7 @@ ComponeentsShapeWidget::ComponeentsShapeWidget(ThemeController& controller, QWid
     textFieldBox->setObjectName(QStringLiteral("textFieldPanelSlot"));
     m_textFieldSlot = new QVBoxLayout(textFieldBox);
     m_textFieldSlot->setContentsMargins(0, 0, 0, 0);
+    m_textFieldSlot->addWidget(new TextFieldPanel(controller));
     col->addWidget(textFieldBox);
     auto* drawerBox = new QWidget;
     drawerBox->setObjectName(QStringLiteral("drawerPanelSlot"));
