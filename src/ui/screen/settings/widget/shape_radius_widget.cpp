@@ -4,6 +4,7 @@
 #include "app/theme/theme_values.h"
 #include "core/screen_type.h"
 #include "ui/screen/settings/widget/global_radius_widget.h"
+#include "ui/screen/settings/widget/navigation_drawer_panel.h"
 #include "ui/screen/settings/widget/text_field_panel.h"
 #include "ui/widget/header_card.h"
 #include "ui/widget/universal/squircle_border.h"
@@ -154,6 +155,7 @@ ComponeentsShapeWidget::ComponeentsShapeWidget(ThemeController& controller, QWid
     drawerBox->setObjectName(QStringLiteral("drawerPanelSlot"));
     m_drawerSlot = new QVBoxLayout(drawerBox);
     m_drawerSlot->setContentsMargins(0, 0, 0, 0);
+    m_drawerSlot->addWidget(new NavigationDrawerPanel(controller));
     col->addWidget(drawerBox);
 
     m_card = new HeaderCard(body);
