@@ -4,7 +4,7 @@
 #include "app/theme/theme_values.h"
 #include "app/theme/theme_values_paddings.h"
 #include "ui/screen/widget_showcase/widget/navigation_showcase.h"
-#include "ui/widget/responsive/responsive_two_widgets.h"
+#include "ui/screen/settings/widget/panel_rows.h"
 #include "ui/widget/universal/color_scheme_popup_menu.h"
 #include "ui/widget/universal/list_tile_reveal.h"
 
@@ -19,27 +19,11 @@ namespace ostrivane {
 using universal::ColorSchemePopupMenu;
 using universal::SliderListTileReveal;
 
+using panelrows::pairRow;
+using panelrows::slider;
+
 namespace {
 
-template <class A, class B>
-ResponsiveTwoWidgets* pairRow(QWidget* owner, A* first, B* second)
-{
-    auto* pair = new RowOrColumn(first, second, true);
-    return new ResponsiveTwoWidgets([owner, pair, first, second](bool wide) -> QWidget* {
-        const auto theme = material::ThemeScope::themeFor(owner);
-        first->setContentPadding(ThemeValuesPaddings::tilePaddingStart(*theme, wide));
-        second->setContentPadding(ThemeValuesPaddings::tilePaddingEnd(*theme, wide));
-        pair->setIsRow(wide);
-        return pair;
-    });
-}
-
-SliderListTileReveal* slider(const QString& title, double min, double max, int divisions, int scale = 1)
-{
-    auto* s = new SliderListTileReveal(title);
-    s->setRange(min, max, divisions, scale);
-    return s;
-}
 
 QString globalOr(std::optional<double> own, const ThemeController& c, const QString& fallback)
 {

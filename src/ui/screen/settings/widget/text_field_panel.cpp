@@ -6,7 +6,7 @@
 #include "app/theme/theme_values_paddings.h"
 #include "core/decorator_default.h"
 #include "ui/screen/widget_showcase/widget/text_field_showcase.h"
-#include "ui/widget/responsive/responsive_two_widgets.h"
+#include "ui/screen/settings/widget/panel_rows.h"
 #include "ui/widget/universal/color_scheme_popup_menu.h"
 #include "ui/widget/universal/enum_popup_menu.h"
 #include "ui/widget/universal/test_adaptive_response.h"
@@ -25,6 +25,9 @@ using universal::ColorSchemePopupMenu;
 using universal::SliderListTileReveal;
 using universal::SliderTexts;
 using universal::SwitchListTileReveal;
+
+using panelrows::pairRow;
+using panelrows::slider;
 
 namespace {
 
@@ -47,25 +50,6 @@ QString roleOr(std::optional<scheme::Role> role, const QString& fallback)
 }
 
 // Two controls side by side when wide (with the tile paddings of a row), stacked otherwise.
-template <class A, class B>
-ResponsiveTwoWidgets* pairRow(QWidget* owner, A* first, B* second)
-{
-    auto* pair = new RowOrColumn(first, second, true);
-    return new ResponsiveTwoWidgets([owner, pair, first, second](bool wide) -> QWidget* {
-        const auto theme = material::ThemeScope::themeFor(owner);
-        first->setContentPadding(ThemeValuesPaddings::tilePaddingStart(*theme, wide));
-        second->setContentPadding(ThemeValuesPaddings::tilePaddingEnd(*theme, wide));
-        pair->setIsRow(wide);
-        return pair;
-    });
-}
-
-SliderListTileReveal* slider(const QString& title, double min, double max, int divisions, int scale = 1)
-{
-    auto* s = new SliderListTileReveal(title);
-    s->setRange(min, max, divisions, scale);
-    return s;
-}
 
 } // namespace
 
