@@ -75,6 +75,18 @@ void NetworkPictureLoader::load(const QUrl& url, QObject* receiver, std::functio
             replyGuard->abort();
     };
     connect(reply, &QNetworkReply::downloadProgress, this, tooBig);
+    connect(reply, &QNetworkReply::readyRead, this, [replyGuard] {
+        if (replyGuard && replyGuard->bytesAvailable() > maxBytes)
+            replyGuard->abort();
+    });
+    // An announced length over the limit ends the transfer before the body comes.
+    connect(reply, &QNetworkReply::metaDataChanged, this, [replyGuard] {
+        if (!replyGuard)
+            return;
+        const QVariant length = replyGuard->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes)
+            replyGuard->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, answer] {
         --m_pending;
         QImage image;

@@ -225,6 +225,7 @@ public:
     {
         setObjectName(QStringLiteral("userCard"));
         setFixedHeight(130);
+        material::ThemeSubscriber::attach(this);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(25, 25, 25, 25);
         auto* col = new QVBoxLayout;
@@ -255,6 +256,13 @@ protected:
         QPainter p(this);
         if (!m_pattern.isNull())
             p.drawTiledPixmap(rect(), m_pattern);
+        // The pattern is pale: under a dark theme it is dimmed so the light texts stay legible.
+        const auto t = themeOf(this);
+        if (t && t->isDark()) {
+            QColor veil = t->canvas.isValid() ? t->canvas : t->color(material::Role::surface);
+            veil.setAlpha(190);
+            p.fillRect(rect(), veil);
+        }
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/network_picture.h"
+#include "core/scroll_behavior.h"
 #include "core/service_locator.h"
 #include "router/app_router.h"
 #include "service/toast_service.h"
@@ -17,6 +18,7 @@
 #include "ui/screen/widget_showcase/widget/bottom_sheet_showcase.h"
 #include "ui/screen/widget_showcase/widget/navigation_showcase.h"
 #include "ui/screen/widget_showcase/widget/dialog_showcase.h"
+#include "ui/widget/responsive/responsive_scaffold.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
 #include "ui/screen/widget_showcase/toasr_widget_screen.h"
 #include "ui/screen/widget_showcase/widget/picture_tile.h"
@@ -266,13 +268,15 @@ private slots:
 
     void sheetsPersistentThenModal()
     {
-        QWidget window;
+        // In the shell: the persistent sheet goes to its slot over the content area, the modal
+        // one on the content area's overlay host.
+        auto* page = new ModelWidgetScreen;
+        ResponsiveScaffold window(page);
         window.resize(1280, 800);
-        auto* page = new ModelWidgetScreen(&window);
-        page->setGeometry(0, 0, 1280, 800);
-        auto* host = material::OverlayHost::mount(&window);
         window.show();
         QCoreApplication::processEvents();
+        auto* host = material::OverlayHost::on(window.contentArea());
+        QVERIFY(host);
 
         auto* showSheet = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheet"));
         auto* showModal = page->findChild<QAbstractButton*>(QStringLiteral("showBottomSheetModel"));
@@ -415,6 +419,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(hero->height(), 300);
 
+        // The page scrolls by dragging, but never through a carousel: those drags are their own.
+        QVERIFY(AppScrollBehavior::dragScrolls(page->scrollArea()));
+        for (auto* c : {hero, body->stripCarousel(), body->deviceCarousel(), body->uncontainedCarousel()}) {
+            QVERIFY(AppScrollBehavior::keepsItsDrag(c));
+            QCOMPARE(c->item(0)->parentWidget(), c); // a press on an item finds the marker on its way up
+        }
+
         QCOMPARE(body->stripCarousel()->count(), 20);
         QCOMPARE(body->stripCarousel()->height(), 50);
         QCOMPARE(body->stripCarousel()->flexWeights(), (QList<int>{1, 2, 3, 2, 1}));
@@ -547,6 +558,66 @@ private slots:
                 }
             }
         }
+    }
+
+    void oversizedAnswerIsCutOff()
+    {
+        // A loopback server that announces more than the size limit and starts sending.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* s = server.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                         QByteArray::number(NetworkPictureLoader::maxBytes * 2) + "\r\n\r\n");
+                s->write(pngBytes(Qt::red));
+                s->write(QByteArray(64 * 1024, 'x'));
+            });
+        });
+        QNetworkAccessManager manager;
+        NetworkPictureLoader loader(&manager);
+        QObject receiver;
+        int answers = 0;
+        QImage got(1, 1, QImage::Format_RGB32);
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/big.png").arg(server.serverPort())), &receiver,
+                    [&](const QImage& image) {
+                        ++answers;
+                        got = image;
+                    });
+        QTRY_COMPARE(answers, 1);
+        QVERIFY(got.isNull());
+        QCOMPARE(loader.pending(), 0);
+
+        // No announced length: the body itself runs over the limit and is cut off.
+        QTcpServer endless;
+        QVERIFY(endless.listen(QHostAddress::LocalHost));
+        connect(&endless, &QTcpServer::newConnection, &endless, [&] {
+            QTcpSocket* s = endless.nextPendingConnection();
+            connect(s, &QTcpSocket::readyRead, s, [s] {
+                s->readAll();
+                s->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+                const QByteArray block(1024 * 1024, 'x');
+                for (int i = 0; i * block.size() <= NetworkPictureLoader::maxBytes + block.size(); ++i)
+                    s->write(block);
+            });
+        });
+        got = QImage(1, 1, QImage::Format_RGB32);
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(endless.serverPort())), &receiver,
+                    [&](const QImage& image) {
+                        ++answers;
+                        got = image;
+                    });
+        QTRY_COMPARE(answers, 2);
+        QVERIFY(got.isNull());
+
+        // A receiver gone before the answer hears nothing.
+        auto* gone = new QObject;
+        loader.load(QUrl(QStringLiteral("http://127.0.0.1:%1/big.png").arg(server.serverPort())), gone,
+                    [&](const QImage&) { ++answers; });
+        delete gone;
+        QTRY_COMPARE(loader.pending(), 0);
+        QCOMPARE(answers, 2);
     }
 
     void pictureDecodingIsBounded()
