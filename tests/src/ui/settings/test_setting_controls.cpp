@@ -6,6 +6,7 @@
 
 #include "app/theme/app_theme_enums.h"
 #include "app/theme/theme_controller.h"
+#include "ui/widget/universal/color_scheme_popup_menu.h"
 #include "ui/widget/universal/enum_popup_menu.h"
 #include "ui/widget/universal/list_tile_reveal.h"
 #include "ui/widget/app/color_scheme_box.h"
@@ -254,6 +255,57 @@ private slots:
         picker->openMenu();
         QCOMPARE(picker->menu(), before.data());
         picker->tile()->click();
+        QCOMPARE(picker->menu(), before.data());
+    }
+
+    void colourRolePickerDefaultsAndMenu()
+    {
+        const ColorSchemeDefaults d{QStringLiteral("not used"), QStringLiteral("surface"), std::nullopt, std::nullopt};
+        QCOMPARE(colorSchemeDefaultName(d, true, true), QStringLiteral("not used"));
+        QCOMPARE(colorSchemeDefaultName(d, true, false), QStringLiteral("surface"));
+        const ColorSchemeDefaults all{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        QCOMPARE(colorSchemeDefaultName(all, false, true), QStringLiteral("c"));
+        QCOMPARE(colorSchemeDefaultName(all, false, false), QStringLiteral("d"));
+        QCOMPARE(colorSchemeDefaultName({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), std::nullopt}, false, false),
+                 QStringLiteral("c"));
+        QCOMPARE(colorSchemeDefaultName({QStringLiteral("a"), QStringLiteral("b"), std::nullopt, std::nullopt}, false, false),
+                 QStringLiteral("b"));
+
+        QWidget window;
+        window.resize(500, 300);
+        auto* picker = new ColorSchemePopupMenu(QStringLiteral("Background color"), &window);
+        picker->resize(500, 80);
+        picker->setDefaults(d);
+        std::optional<std::optional<material::Role>> chosen;
+        picker->setOnChanged([&](std::optional<material::Role> v) {
+            chosen = v;
+            picker->setValue(v);
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QVERIFY(picker->swatch()->isTextured());
+        picker->setValue(material::Role::tertiary);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("tertiary"));
+        QVERIFY(!picker->swatch()->isTextured());
+        picker->openMenu();
+        QVERIFY(picker->menu());
+        QCOMPARE(picker->menu()->items().size(), 50);
+        QCOMPARE(picker->menu()->items().at(1).text, QStringLiteral("primary"));
+        QCOMPARE(picker->menu()->items().at(49).text, QStringLiteral("transparent"));
+        QCOMPARE(picker->menu()->currentIndex(), scheme::enumIndex(material::Role::tertiary) + 1);
+        QCOMPARE(picker->menu()->width() - 2 * picker->menu()->shadowMargin(), 300);
+        QTest::keyClick(picker->menu(), Qt::Key_Home);
+        QTest::keyClick(picker->menu(), Qt::Key_Return);
+        QVERIFY(chosen && !*chosen);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QVERIFY(picker->swatch()->isTextured());
+        // Disabled with a value: the default, and no menu.
+        picker->setValue(material::Role::primary);
+        picker->setEnabled(false);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QPointer<material::PopupList> before = picker->menu();
+        picker->openMenu();
         QCOMPARE(picker->menu(), before.data());
     }
 
