@@ -21,6 +21,7 @@
 #include <motion/motion.h>
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QSignalSpy>
 
@@ -104,6 +105,15 @@ QPointF containerPoint(const QRectF& box) { return {box.left() + 6, box.center()
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
+// Each test starts as if the pointer was used last: a window a test shows then infers no focus
+// ring from an earlier test's key presses.
+void pointerUsedLast()
+{
+    QWidget target;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(material::Button::Kind)
@@ -119,7 +129,11 @@ private slots:
         if (!out.isEmpty())
             MaterialIcons::loadFontFrom(out + QStringLiteral("/fonts"));
     }
-    void init() { ThemeHost::instance().apply(themeOf()); }
+    void init()
+    {
+        ThemeHost::instance().apply(themeOf());
+        pointerUsedLast();
+    }
 
     void buttonContainerFollowsKindAndState_data()
     {

@@ -16,6 +16,7 @@
 #include <material/theme_host.h>
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -84,12 +85,23 @@ QColor pixel(QWidget* w, QPointF p)
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
+// Each test starts as if the pointer was used last: a window a test shows then infers no focus
+// ring from an earlier test's key presses.
+void pointerUsedLast()
+{
+    QWidget target;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
 } // namespace
 
 class TestMaterialSelection : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { pointerUsedLast(); }
+
     void initTestCase()
     {
         MaterialIcons::loadFontFrom(qEnvironmentVariable("OSTRIVANE_OUT_DIR") + "/fonts");

@@ -273,6 +273,67 @@ private slots:
         QVERIFY(!tracker.state().focused);
     }
 
+    // Focus given without a telling reason (a window shown or activated, a popup closed, a
+    // plain setFocus()) shows the ring when the keyboard was used last, never after a click,
+    // and a pointer press takes such a ring away again.
+    void trackerInfersKeyboardFocusFromTheLastInput()
+    {
+        QWidget window;
+        auto* a = new QWidget(&window);
+        auto* b = new QWidget(&window);
+        auto* inert = new QWidget(&window);
+        a->setFocusPolicy(Qt::StrongFocus);
+        b->setFocusPolicy(Qt::StrongFocus);
+        a->setGeometry(0, 0, 20, 20);
+        b->setGeometry(30, 0, 20, 20);
+        inert->setGeometry(60, 0, 20, 20);
+        InteractionTracker tracker(b);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto refocus = [&](Qt::FocusReason reason) {
+            a->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(a->hasFocus());
+            b->setFocus(reason);
+            QTRY_VERIFY(b->hasFocus());
+        };
+        auto reenter = [&](Qt::FocusReason reason) {  // as when the window comes back to the front
+            QFocusEvent out(QEvent::FocusOut, reason), in(QEvent::FocusIn, reason);
+            QApplication::sendEvent(b, &out);
+            QApplication::sendEvent(b, &in);
+        };
+
+        QTest::mouseClick(inert, Qt::LeftButton);
+        refocus(Qt::OtherFocusReason);
+        QVERIFY2(!tracker.state().focused, "after a click: no ring");
+        reenter(Qt::ActiveWindowFocusReason);
+        QVERIFY(!tracker.state().focused);
+
+        QTest::keyClick(a, Qt::Key_Shift);
+        refocus(Qt::OtherFocusReason);
+        QVERIFY2(tracker.state().focused, "after keyboard use: the ring");
+        reenter(Qt::ActiveWindowFocusReason);
+        QVERIFY(tracker.state().focused);
+        reenter(Qt::PopupFocusReason);
+        QVERIFY(tracker.state().focused);
+        refocus(Qt::MouseFocusReason);
+        QVERIFY2(!tracker.state().focused, "a mouse-given focus never shows it");
+
+        QTest::keyClick(a, Qt::Key_Shift);
+        refocus(Qt::OtherFocusReason);
+        QVERIFY(tracker.state().focused);
+        QTest::mouseClick(inert, Qt::LeftButton);
+        QVERIFY(b->hasFocus());
+        QVERIFY2(!tracker.state().focused, "a pointer press takes an inferred ring away");
+
+        // A ring that came by Tab stays through a click elsewhere that keeps the focus.
+        b->clearFocus();
+        b->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(b->hasFocus());
+        QTest::mouseClick(inert, Qt::LeftButton);
+        QVERIFY(tracker.state().focused);
+    }
+
     void tintOpacityFollowsTheElevationLevels_data()
     {
         QTest::addColumn<double>("elevation");

@@ -58,6 +58,9 @@ public:
     InteractionState state() const;
     InkRipple* ink() const { return m_ink; }
 
+    // Takes away a focus ring that was only inferred from earlier keyboard use.
+    void dropInferredFocus();
+
 signals:
     void activated();
 
@@ -70,6 +73,7 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_keyboardFocus = false;
+    bool m_inferredFocus = false;  // shown for a device-less focus reason after keyboard use
 };
 
 } // namespace material

@@ -99,15 +99,8 @@ int BottomNavigationBar::addDestination(const NavigationDestination& destination
 {
     auto* item = new BottomNavItem(destination, this);
     m_items.append(item);
-    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &detail::NavItem::moveRequested, this,
-            [this, item](int delta) { detail::moveFocus(m_items, item, delta, false); });
     item->show();
-    if (m_selected < 0) {
-        m_selected = 0;
-        item->setSelected(true);
-    }
-    detail::updateTabStops(m_items, m_selected);
+    detail::wireItem(this, m_items, item, m_selected, false, [this](int i) { setSelectedIndex(i); });
     relayout();
     updateGeometry();
     return int(m_items.size()) - 1;
@@ -115,13 +108,9 @@ int BottomNavigationBar::addDestination(const NavigationDestination& destination
 
 void BottomNavigationBar::setSelectedIndex(int index)
 {
-    if (index < 0 || index >= count())
+    bool changed = false;
+    if (!detail::selectItem(m_items, m_selected, index, changed))
         return;
-    const bool changed = index != m_selected;
-    m_selected = index;
-    for (int i = 0; i < count(); ++i)
-        m_items[i]->setSelected(i == index);
-    detail::updateTabStops(m_items, m_selected);
     relayout();
     if (changed)
         emit destinationSelected(index);

@@ -157,6 +157,7 @@ void NavItem::setSelected(bool selected)
     QAccessibleStateChangeEvent ev(this, changed);
     QAccessible::updateAccessibility(&ev);
     update();
+    selectionChanged(selected);
 }
 
 InteractionState NavItem::state() const
@@ -230,6 +231,35 @@ void moveFocus(const QList<NavItem*>& items, NavItem* from, int delta, bool)
     else
         i = std::clamp(i + delta, 0, n - 1);
     items[i]->setFocus(Qt::TabFocusReason);
+}
+
+void wireItem(QObject* bar, QList<NavItem*>& items, NavItem* item, int& selected, bool vertical,
+              std::function<void(int)> select, std::function<void()> afterMove)
+{
+    const QList<NavItem*>* list = &items;
+    QObject::connect(item, &NavItem::activated, bar, [list, item, select] { select(int(list->indexOf(item))); });
+    QObject::connect(item, &NavItem::moveRequested, bar, [list, item, vertical, afterMove](int delta) {
+        moveFocus(*list, item, delta, vertical);
+        if (afterMove)
+            afterMove();
+    });
+    if (selected < 0) {
+        selected = 0;
+        item->setSelected(true);
+    }
+    updateTabStops(items, selected);
+}
+
+bool selectItem(const QList<NavItem*>& items, int& selected, int index, bool& changed)
+{
+    if (index < 0 || index >= items.size())
+        return false;
+    changed = index != selected;
+    selected = index;
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setSelected(i == index);
+    updateTabStops(items, selected);
+    return true;
 }
 
 void updateTabStops(const QList<NavItem*>& items, int selected)

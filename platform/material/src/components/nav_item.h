@@ -15,6 +15,7 @@
 
 #include "component_support.h"
 
+#include <functional>
 #include <memory>
 
 class QVariantAnimation;
@@ -61,6 +62,11 @@ public:
     // Paints the destination's count badge (if any) on the icon at `iconRect`.
     void paintBadge(QPainter* painter, const QRectF& iconRect) const;
 
+protected:
+    // After setSelected() changed the selection (an item that animates it starts here).
+    virtual void selectionChanged(bool selected) { Q_UNUSED(selected); }
+public:
+
 signals:
     void activated();
     // Arrow keys, Home and End: the bar moves focus by `delta` (+/-1) or to an end (+/-1000).
@@ -82,6 +88,16 @@ void moveFocus(const QList<NavItem*>& items, NavItem* from, int delta, bool vert
 
 // Roving tab stop: only the selected item (or the first) takes Tab focus.
 void updateTabStops(const QList<NavItem*>& items, int selected);
+
+// Wires `item`, just appended to `items`, into its bar: activating it calls `select` with its
+// index, the arrow keys move focus along the bar (then `afterMove`, if given), and the first
+// item becomes the selected one (`selected` is the bar's selected index).
+void wireItem(QObject* bar, QList<NavItem*>& items, NavItem* item, int& selected, bool vertical,
+              std::function<void(int)> select, std::function<void()> afterMove = {});
+
+// Makes item `index` the only selected one and moves the roving tab stop to it. Returns false
+// (and changes nothing) for an index out of range; `changed` says whether the selection moved.
+bool selectItem(const QList<NavItem*>& items, int& selected, int index, bool& changed);
 
 // The accessible interfaces of the bars and their items (installed once).
 void installAccessibleFactory();

@@ -29,14 +29,16 @@ public:
     {
     }
 
-    void select(bool on)
+protected:
+    void selectionChanged(bool on) override
     {
-        setSelected(on);
         if (on)
             m_grow.animateTo(1.0);
         else
             m_grow.jumpTo(0.0);
     }
+
+public:
 
     // The full-size indicator, centred on the icon.
     QRectF pillRect() const
@@ -133,17 +135,8 @@ int NavigationBar::addDestination(const NavigationDestination& destination)
 {
     auto* item = new NavBarItem(destination, this);
     m_items.append(item);
-    connect(item, &detail::NavItem::activated, this, [this, item] {
-        setSelectedIndex(int(m_items.indexOf(item)));
-    });
-    connect(item, &detail::NavItem::moveRequested, this,
-            [this, item](int delta) { detail::moveFocus(m_items, item, delta, false); });
     item->show();
-    if (m_selected < 0) {
-        m_selected = 0;
-        item->select(true);
-    }
-    detail::updateTabStops(m_items, m_selected);
+    detail::wireItem(this, m_items, item, m_selected, false, [this](int i) { setSelectedIndex(i); });
     relayout();
     updateGeometry();
     return int(m_items.size()) - 1;
@@ -151,14 +144,9 @@ int NavigationBar::addDestination(const NavigationDestination& destination)
 
 void NavigationBar::setSelectedIndex(int index)
 {
-    if (index < 0 || index >= count())
+    bool changed = false;
+    if (!detail::selectItem(m_items, m_selected, index, changed))
         return;
-    const bool changed = index != m_selected;
-    m_selected = index;
-    for (int i = 0; i < count(); ++i)
-        if (itemAt(m_items, i)->isSelected() != (i == index))
-            itemAt(m_items, i)->select(i == index);
-    detail::updateTabStops(m_items, m_selected);
     relayout();  // labels that show only when selected change the layout
     if (changed)
         emit destinationSelected(index);

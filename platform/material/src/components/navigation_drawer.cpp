@@ -130,17 +130,10 @@ int NavigationDrawer::addDestination(const NavigationDestination& destination)
     item->setParent(m_column);
     m_list->insertWidget(m_list->count() - 1, item);
     m_items.append(item);
-    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &detail::NavItem::moveRequested, this, [this, item](int delta) {
-        detail::moveFocus(m_items, item, delta, true);
+    detail::wireItem(this, m_items, item, m_selected, true, [this](int i) { setSelectedIndex(i); }, [this] {
         if (QWidget* f = m_column->focusWidget())
             m_scroll->ensureWidgetVisible(f, 0, 0);
     });
-    if (m_selected < 0) {
-        m_selected = 0;
-        item->setSelected(true);
-    }
-    detail::updateTabStops(m_items, m_selected);
     return int(m_items.size()) - 1;
 }
 
@@ -161,13 +154,9 @@ void NavigationDrawer::addWidget(QWidget* widget)
 
 void NavigationDrawer::setSelectedIndex(int index)
 {
-    if (index < 0 || index >= count())
+    bool changed = false;
+    if (!detail::selectItem(m_items, m_selected, index, changed))
         return;
-    const bool changed = index != m_selected;
-    m_selected = index;
-    for (int i = 0; i < count(); ++i)
-        m_items[i]->setSelected(i == index);
-    detail::updateTabStops(m_items, m_selected);
     if (changed)
         emit destinationSelected(index);
 }

@@ -164,15 +164,8 @@ int NavigationRail::addDestination(const NavigationDestination& destination)
 {
     auto* item = new RailItem(destination, this);
     m_items.append(item);
-    connect(item, &detail::NavItem::activated, this, [this, item] { setSelectedIndex(int(m_items.indexOf(item))); });
-    connect(item, &detail::NavItem::moveRequested, this,
-            [this, item](int delta) { detail::moveFocus(m_items, item, delta, true); });
     item->show();
-    if (m_selected < 0) {
-        m_selected = 0;
-        item->setSelected(true);
-    }
-    detail::updateTabStops(m_items, m_selected);
+    detail::wireItem(this, m_items, item, m_selected, true, [this](int i) { setSelectedIndex(i); });
     updateGeometry();
     relayout();
     return int(m_items.size()) - 1;
@@ -180,13 +173,9 @@ int NavigationRail::addDestination(const NavigationDestination& destination)
 
 void NavigationRail::setSelectedIndex(int index)
 {
-    if (index < 0 || index >= count())
+    bool changed = false;
+    if (!detail::selectItem(m_items, m_selected, index, changed))
         return;
-    const bool changed = index != m_selected;
-    m_selected = index;
-    for (int i = 0; i < count(); ++i)
-        m_items[i]->setSelected(i == index);
-    detail::updateTabStops(m_items, m_selected);
     relayout();
     if (changed)
         emit destinationSelected(index);

@@ -109,16 +109,8 @@ int TabBar::addTab(const NavigationDestination& tab)
     auto* item = new TabItem(tab, this);
     const int index = int(m_items.size());
     m_items.append(item);
-    connect(item, &detail::NavItem::activated, this, [this, item] { setCurrentIndex(int(m_items.indexOf(item))); });
-    connect(item, &detail::NavItem::moveRequested, this, [this, item](int delta) {
-        detail::moveFocus(m_items, item, delta, false);
-    });
     item->show();
-    if (m_current < 0) {
-        m_current = 0;
-        item->setSelected(true);
-    }
-    detail::updateTabStops(m_items, m_current);
+    detail::wireItem(this, m_items, item, m_current, false, [this](int i) { setCurrentIndex(i); });
     relayout();
     updateGeometry();
     return index;

@@ -1,4 +1,5 @@
 #include "ui/screen/dashboard/dashboard_screen.h"
+#include "ui/widget/universal/bottom_sheet_settings.h"
 
 #include "app/theme/theme_controller.h"
 #include "app/view/dashboard_app.h"
@@ -224,6 +225,7 @@ public:
     {
         setObjectName(QStringLiteral("userCard"));
         setFixedHeight(130);
+        material::ThemeSubscriber::attach(this);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(25, 25, 25, 25);
         auto* col = new QVBoxLayout;
@@ -254,6 +256,13 @@ protected:
         QPainter p(this);
         if (!m_pattern.isNull())
             p.drawTiledPixmap(rect(), m_pattern);
+        // The pattern is pale: under a dark theme it is dimmed so the light texts stay legible.
+        const auto t = themeOf(this);
+        if (t && t->isDark()) {
+            QColor veil = t->canvas.isValid() ? t->canvas : t->color(material::Role::surface);
+            veil.setAlpha(190);
+            p.fillRect(rect(), veil);
+        }
     }
 
 private:
@@ -290,6 +299,12 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
         return true;
     }();
     (void)confirmationInstalled;
+
+    // The quick-settings sheet, over the whole window.
+    connect(this, &DashboardScreen::settingsSheetRequested, this, [this] {
+        if (auto* controller = serviceLocator().find<ThemeController>())
+            universal::BottomSheetSettings::open(this, *controller);
+    });
 
     m_children = new routing::PageStack;
     m_children->setObjectName(QStringLiteral("DashboardChildStack"));

@@ -9,8 +9,10 @@
 #include <motion/motion.h>
 
 #include <QEvent>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -63,7 +65,8 @@ int RevealRegion::targetHeight() const
 {
     if (!m_shown || !m_content) return 0;
     const int w = width() > 0 ? width() : m_content->sizeHint().width();
-    return m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : m_content->sizeHint().height();
+    const int hfw = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : -1;
+    return hfw >= 0 ? std::max(hfw, m_content->minimumSizeHint().height()) : m_content->sizeHint().height();
 }
 
 void RevealRegion::setShown(bool shown)
@@ -91,13 +94,19 @@ void RevealRegion::setShown(bool shown)
 
 QSize RevealRegion::sizeHint() const
 {
-    return {m_content ? m_content->sizeHint().width() : 0, m_height};
+    return {0, m_height};
 }
 
 void RevealRegion::setCurrentHeight(int h)
 {
     m_height = std::max(0, h);
     setFixedHeight(m_height);
+    // Layouts above cache heights for widths; a new height must reach all of them.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (QLayout* l = w->layout()) l->invalidate();
+        w->updateGeometry();
+        if (w->isWindow()) break;
+    }
     placeContent();
 }
 
@@ -105,7 +114,8 @@ void RevealRegion::placeContent()
 {
     if (!m_content) return;
     const int w = width();
-    const int ch = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : m_content->sizeHint().height();
+    const int hfw = m_content->hasHeightForWidth() ? m_content->heightForWidth(w) : -1;
+    const int ch = hfw >= 0 ? std::max(hfw, m_content->minimumSizeHint().height()) : m_content->sizeHint().height();
     // Opening: the content's lower edge leads; closing: its upper edge stays put.
     const int y = m_shown ? height() - ch : 0;
     m_content->setGeometry(0, y, w, ch);

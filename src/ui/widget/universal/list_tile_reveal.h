@@ -41,7 +41,8 @@ public:
     // The height the region is growing or shrinking towards.
     int targetHeight() const;
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The content wraps to the width it is given: no width of its own.
+    QSize minimumSizeHint() const override { return {0, m_height}; }
 
 protected:
     void resizeEvent(QResizeEvent*) override;

@@ -606,6 +606,16 @@ private slots:
         QCOMPARE(box->mapToGlobal(QPoint(0, 0)).y(), anchor.bottom() + 1 + 16);
         mega->toggle();
         QVERIFY(!mega->isShowing());
+
+        // Right to left, the panel's right edge lines up with the button's.
+        s.loc->setLocale("ar");
+        QCOMPARE(mega->layoutDirection(), Qt::RightToLeft);
+        mega->toggle();
+        box = mega->panel()->findChild<AppbarGridMenuButtonWidget*>();
+        const QRect rtlAnchor(mega->anchor()->mapToGlobal(QPoint(0, 0)), mega->anchor()->size());
+        QCOMPARE(box->mapToGlobal(QPoint(box->width(), 0)).x(), rtlAnchor.right() + 1);
+        mega->toggle();
+        s.loc->setLocale("en");
         // Narrow windows drop the tools, and an open panel goes with them.
         s.resize({1078, 800});
         QVERIFY(!s.shell()->megaMenu());

@@ -11,6 +11,7 @@
 #include "ui/screen/settings/setting_screen.h"
 #include "ui/screen/settings/widget/global_radius_widget.h"
 #include "ui/screen/settings/widget/shape_radius_widget.h"
+#include "ui/widget/header_card.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
 #include "ui/widget/universal/enum_popup_menu.h"
 #include "ui/widget/universal/test_adaptive_response.h"
@@ -303,6 +304,13 @@ private slots:
             page.global()->adaptiveRadius()->toggleOpen();
             page.global()->testAdaptiveResponse()->toggleOpen();
             QTest::qWait(50);
+            if (qEnvironmentVariableIsSet("OSTRIVANE_PROBE")) {
+                auto* r = page.global()->testAdaptiveResponse()->revealRegion();
+                qWarning() << "region" << r->geometry() << r->content()->geometry() << r->content()->sizeHint() << r->targetHeight();
+                auto* card = page.body->shapeCard();
+                qWarning() << "card" << card->geometry() << card->sizeHint() << card->card()->geometry();
+                for (auto* w : card->card()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) qWarning() << w->metaObject()->className() << w->geometry();
+            }
             QDir().mkpath(dir);
             page.window.grab().save(dir + QStringLiteral("/settings-%1-%2-%3.png")
                                               .arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));

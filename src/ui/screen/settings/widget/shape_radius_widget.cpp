@@ -95,12 +95,20 @@ void ShapePreview::paintEvent(QPaintEvent*)
         QImage layer((box.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
+        QImage mask(layer.size(), QImage::Format_ARGB32_Premultiplied);
+        mask.setDevicePixelRatio(dpr);
+        mask.fill(Qt::transparent);
         {
+            QPainter mp(&mask);
+            mp.setRenderHint(QPainter::Antialiasing);
+            mp.fillPath(path, Qt::black);
+        }
+        {
+            // The mask covers the whole layer, so what lies outside the shape goes too.
             QPainter lp(&layer);
-            lp.setRenderHint(QPainter::Antialiasing);
             lp.fillRect(box, fill);
             lp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            lp.fillPath(path, Qt::black);
+            lp.drawImage(QPointF(0, 0), mask);
         }
         p.drawImage(QPointF(0, 0), layer);
     } else {
@@ -152,6 +160,7 @@ ComponeentsShapeWidget::ComponeentsShapeWidget(ThemeController& controller, QWid
     m_card->setElevation(2);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     outer->addWidget(m_card);
 
     material::ThemeSubscriber::attach(this, [this] { refresh(); });
