@@ -200,3 +200,63 @@ void BM_pieces(benchmark::State& state)
 BENCHMARK(BM_pieces)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+#include "ui/screen/settings/setting_screen.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// A settings-page change as the user makes it: a setter of the page, both themes built at the
+// notification and one applied, then the page repainted at 1280 x 800. Cold: a global radius
+// never used before in the run (so every radius-keyed cache misses); warm: two radii in turn.
+struct SettingsPage {
+    MemoryStore store;
+    ostrivane::ThemeController controller{store};
+    std::unique_ptr<QWidget> window;
+
+    explicit SettingsPage(benchmark::State& state)
+    {
+        controller.loadAll();
+        QObject::connect(&controller, &ostrivane::ThemeController::changed, [this] {
+            const auto themes = ostrivane::buildThemes(controller);
+            material::ThemeHost::instance().apply(themes.light);
+        });
+        window = std::make_unique<QWidget>();
+        auto* l = new QVBoxLayout(window.get());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new ostrivane::SettingInsideWidget(controller, ostrivane::ScreenType::desktop));
+        window->resize(kWindowSize);
+        window->show();
+        QCoreApplication::processEvents();
+        if (window->size() != kWindowSize)
+            state.SkipWithError("the window is not 1280 x 800");
+        state.SetLabel("settings page, 1280x800, " + QApplication::style()->objectName().toStdString());
+    }
+};
+
+void BM_settingsPageChangeCold(benchmark::State& state)
+{
+    SettingsPage page(state);
+    double radius = 0.5;
+    for (auto _ : state) {
+        radius += 0.001;  // a value not seen before
+        page.controller.setDefaultRadius(radius);
+        page.window->repaint();
+    }
+}
+BENCHMARK(BM_settingsPageChangeCold)->Unit(benchmark::kMillisecond);
+
+void BM_settingsPageChangeWarm(benchmark::State& state)
+{
+    SettingsPage page(state);
+    const double radii[2] = {8.0, 16.0};
+    int i = 0;
+    for (auto _ : state) {
+        page.controller.setDefaultRadius(radii[i++ % 2]);
+        page.window->repaint();
+    }
+}
+BENCHMARK(BM_settingsPageChangeWarm)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -64,4 +64,14 @@ QString translate(const QString& key, const QStringList& args)
     return appLocalization().translate(key, args);
 }
 
+const l10n::Formats& appFormats()
+{
+    // Checked at each call rather than on the signal: tests install and remove localizations.
+    static std::unique_ptr<l10n::Formats> formats;
+    const QString locale = appLocalization().locale();
+    if (!formats || formats->locale() != locale)
+        formats = std::make_unique<l10n::Formats>(locale);
+    return *formats;
+}
+
 } // namespace ostrivane

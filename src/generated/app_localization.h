@@ -8,6 +8,7 @@
 //
 // Pages look their texts up while building and again on QEvent::LanguageChange.
 
+#include <l10n/formats.h>
 #include <l10n/localization.h>
 
 #include <QString>
@@ -31,5 +32,10 @@ l10n::LocalizationOptions appLocalizationOptions();
 l10n::Localization& appLocalization();
 
 QString translate(const QString& key, const QStringList& args = {});
+
+// Date and number formats in the chosen language (of appLocalization()), made anew after a
+// language change; pages read them while building and again on QEvent::LanguageChange.
+//     appFormats().formatSkeleton(QDate::currentDate(), "yMEd");   // "Sat, 12/19/2026"
+const l10n::Formats& appFormats();
 
 } // namespace ostrivane

@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("heading");
         QTest::newRow("plain heading") << "CryptoDashboardRoute" << "Crypto Dashboard";
-        QTest::newRow("misspelt class") << "ToasrWidgetRoute" << "Toast Widget";
+        QTest::newRow("class named apart from its heading") << "ForgetPasswordRoute" << "Forgot Password";
         QTest::newRow("translated heading") << "ChartsRoute" << "Charts";
         QTest::newRow("translated menu key") << "AddProductRoute" << "Add Product";
         QTest::newRow("full-window page") << "Error404Route" << "404!";

@@ -7,6 +7,7 @@ namespace material {
 MenuBar::MenuBar(QWidget* parent) : QMenuBar(parent)
 {
     setNativeMenuBar(false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAccessibleName(QStringLiteral("Menu bar"));
     ThemeSubscriber::attach(this);
 }

@@ -74,6 +74,7 @@ PopupList::PopupList(QWidget* parent)
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setAutoFillBackground(false);
     m_scroll->setWidget(m_view);
+    m_view->setAutoFillBackground(false);  // setWidget() turned it on; the surface shows through
     m_scroll->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
     ThemeSubscriber::attach(this, [this] {

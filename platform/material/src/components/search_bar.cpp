@@ -31,9 +31,8 @@ constexpr double kIcon = 24;
 constexpr double kIconGap = 16;
 constexpr int kBottomPad = 8;
 
-void styleEdit(QLineEdit* edit, const Theme& t)
+void styleEdit(QLineEdit* edit, const Theme& t, const SearchBarTheme& s)
 {
-    const SearchBarTheme& s = t.searchBar;
     QPalette pal = edit->palette();
     const QColor text = s.text.isValid() && s.text.alpha() > 0 ? s.text : t.color(Role::onSurface);
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -83,6 +82,7 @@ SearchView::SearchView(SearchBar* bar)
     m_listLayout->setSpacing(0);
     m_listLayout->addStretch(1);
     m_scroll->setWidget(m_list);
+    m_list->setAutoFillBackground(false);  // setWidget() turned it on; the view's surface shows through
     outer->addWidget(m_scroll, 1);
     outer->addSpacing(kBottomPad);
     connect(m_back, &QAbstractButton::clicked, this, &QWidget::hide);
@@ -98,11 +98,11 @@ SearchView::SearchView(SearchBar* bar)
             }
     });
     ThemeSubscriber::attach(this, [this] {
-        styleEdit(m_edit, *detail::themeOf(this));
+        styleEdit(m_edit, *detail::themeOf(this), m_bar->resolvedStyle());
         if (isVisible())
             arrange();
     });
-    styleEdit(m_edit, *detail::themeOf(bar));
+    styleEdit(m_edit, *detail::themeOf(bar), bar->resolvedStyle());
 }
 
 int SearchView::shadowMargin() const
@@ -223,10 +223,8 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit), 
     m_view = new SearchView(this);
     connect(m_edit, &QLineEdit::textEdited, this, [this] { openView(); });
     m_shadow = new detail::ShadowCaster(this, [this] {
-        const auto t = detail::themeOf(this);
-        const double h = height();
-        return detail::ShadowCaster::Shape{QRectF(rect()), std::min(t->searchBar.radius, h / 2), t->searchBar.elevation,
-                                           t->searchBar.shadow};
+        const SearchBarTheme s = resolvedStyle();
+        return detail::ShadowCaster::Shape{QRectF(rect()), std::min(s.radius, height() / 2.0), s.elevation, s.shadow};
     });
     ThemeSubscriber::attach(this, [this] {
         restyle();
@@ -235,10 +233,24 @@ SearchBar::SearchBar(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit), 
     restyle();
 }
 
+SearchBarTheme SearchBar::resolvedStyle() const
+{
+    const auto t = detail::themeOf(this);
+    return m_style ? m_style(*t) : t->searchBar;
+}
+
+void SearchBar::setStyleOverride(StyleOverride style)
+{
+    m_style = std::move(style);
+    restyle();
+    m_shadow->refresh();
+    update();
+}
+
 void SearchBar::restyle()
 {
     const auto t = detail::themeOf(this);
-    styleEdit(m_edit, *t);
+    styleEdit(m_edit, *t, resolvedStyle());
     const int start = int(horizontalPadding + (m_leading.isEmpty() ? 0 : kIcon + kIconGap));
     // Trailing icon buttons bring their own padding round the icon.
     const int end = m_trailing->count() > 0 ? int(horizontalPadding / 2) : int(horizontalPadding);
@@ -323,7 +335,7 @@ void SearchBar::closeView()
 double SearchBar::barHeight() const
 {
     const auto t = detail::themeOf(this);
-    return std::max(t->searchBar.height + detail::densityV(*t), detail::tapTarget(*t));
+    return std::max(resolvedStyle().height + detail::densityV(*t), detail::tapTarget(*t));
 }
 
 QSize SearchBar::sizeHint() const
@@ -339,7 +351,7 @@ QSize SearchBar::minimumSizeHint() const
 void SearchBar::paintEvent(QPaintEvent*)
 {
     const auto t = detail::themeOf(this);
-    const SearchBarTheme& s = t->searchBar;
+    const SearchBarTheme s = resolvedStyle();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     ElevationPainter::Container c;

@@ -1,4 +1,5 @@
 #include "ui/screen/dashboard/dashboard_screen.h"
+#include "ui/widget/universal/bottom_sheet_settings.h"
 
 #include "app/theme/theme_controller.h"
 #include "app/view/dashboard_app.h"
@@ -10,6 +11,7 @@
 #include "ui/screen/dashboard/views/appbar_grid_menu_botton_widget.h"
 #include "ui/screen/dashboard/views/appbar_notification_widget.h"
 #include "ui/screen/dashboard/views/themed_text.h"
+#include "ui/widget/app_search_bar_widget.h"
 #include "ui/widget/dialogs/reset_settings_dialog.h"
 #include "ui/widget/responsive/responsive_scaffold.h"
 
@@ -223,6 +225,7 @@ public:
     {
         setObjectName(QStringLiteral("userCard"));
         setFixedHeight(130);
+        material::ThemeSubscriber::attach(this);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(25, 25, 25, 25);
         auto* col = new QVBoxLayout;
@@ -253,6 +256,13 @@ protected:
         QPainter p(this);
         if (!m_pattern.isNull())
             p.drawTiledPixmap(rect(), m_pattern);
+        // The pattern is pale: under a dark theme it is dimmed so the light texts stay legible.
+        const auto t = themeOf(this);
+        if (t && t->isDark()) {
+            QColor veil = t->canvas.isValid() ? t->canvas : t->color(material::Role::surface);
+            veil.setAlpha(190);
+            p.fillRect(rect(), veil);
+        }
     }
 
 private:
@@ -289,6 +299,12 @@ DashboardScreen::DashboardScreen(QWidget* parent) : QWidget(parent)
         return true;
     }();
     (void)confirmationInstalled;
+
+    // The quick-settings sheet, over the whole window.
+    connect(this, &DashboardScreen::settingsSheetRequested, this, [this] {
+        if (auto* controller = serviceLocator().find<ThemeController>())
+            universal::BottomSheetSettings::open(this, *controller);
+    });
 
     m_children = new routing::PageStack;
     m_children->setObjectName(QStringLiteral("DashboardChildStack"));
@@ -449,7 +465,7 @@ QWidget* DashboardScreen::megaMenu() const
 
 QWidget* DashboardScreen::searchBar() const
 {
-    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<QWidget*>(QStringLiteral("AppSearchBar")) : nullptr;
+    return m_scaffold->appBarTools() ? m_scaffold->appBarTools()->findChild<AppSearchBar*>() : nullptr;
 }
 
 void DashboardScreen::refreshBrightness()
@@ -513,7 +529,10 @@ void DashboardScreen::updateForWindow()
             auto* l = new QHBoxLayout(row);
             l->setContentsMargins(0, 0, 0, 0);
             l->setSpacing(0);
-            l->addWidget(new AppbarMenuBottonWidget(row));
+            l->addWidget(new AppbarMenuBottonWidget(row), 0, Qt::AlignVCenter);
+            auto* search = new AppSearchBar(row);
+            search->setFixedWidth(kSearchBarWidth);
+            l->addWidget(search, 0, Qt::AlignVCenter);
             l->addStretch(1);
         }
         m_scaffold->setAppBarTools(row);

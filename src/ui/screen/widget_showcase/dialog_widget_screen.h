@@ -1,16 +1,15 @@
 #pragma once
 
-// Stand-in until the real page is built: its heading and screen type.
-#include "ui/screen/placeholder/placeholder_screen.h"
+// The dialog page: one card with the alert dialog, time picker and date picker previews.
+
+#include "ui/screen/widget_showcase/single_card_page.h"
 
 namespace ostrivane {
 
-class DialogWidgetScreen : public PlaceholderScreen {
+class DialogWidgetScreen : public SingleCardPage {
+    Q_OBJECT
 public:
-    explicit DialogWidgetScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("DialogWidgetScreen"), QStringLiteral("Dialog Widget"), PlaceholderScreen::Heading::text, parent)
-    {
-    }
+    explicit DialogWidgetScreen(QWidget* parent = nullptr);
 };
 
 } // namespace ostrivane

@@ -1,16 +1,32 @@
 #pragma once
 
-// Stand-in until the real page is built: its heading and screen type.
-#include "ui/screen/placeholder/placeholder_screen.h"
+// The Material catalogue: every component preview in one long start-aligned column under 23
+// headings, built at once, on the showcase frame without a card around it.
+
+#include "ui/screen/widget_showcase/showcase_page.h"
+
+#include <QStringList>
 
 namespace ostrivane {
 
-class MaterialWidgetScreen : public PlaceholderScreen {
+class ShowcaseMaterial : public QWidget {
+    Q_OBJECT
 public:
-    explicit MaterialWidgetScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("MaterialWidgetScreen"), QStringLiteral("Material Widget"), PlaceholderScreen::Heading::text, parent)
-    {
-    }
+    explicit ShowcaseMaterial(QWidget* parent = nullptr);
+    // The section headings in order.
+    QStringList headings() const;
+
+    static const QStringList& sectionTitles();
+};
+
+class MaterialWidgetScreen : public ShowcasePage {
+    Q_OBJECT
+public:
+    explicit MaterialWidgetScreen(QWidget* parent = nullptr);
+    ShowcaseMaterial* catalogue() const { return m_catalogue; }
+
+private:
+    ShowcaseMaterial* m_catalogue;
 };
 
 } // namespace ostrivane

@@ -1,16 +1,16 @@
 #pragma once
 
-// Stand-in until the real page is built: its heading and screen type.
-#include "ui/screen/placeholder/placeholder_screen.h"
+// The loaders page: avatars, tooltips, progress indicators, sliders and the primary text theme,
+// each under a centred heading, in one card.
+
+#include "ui/screen/widget_showcase/single_card_page.h"
 
 namespace ostrivane {
 
-class OtherWidgetScreen : public PlaceholderScreen {
+class OtherWidgetScreen : public SingleCardPage {
+    Q_OBJECT
 public:
-    explicit OtherWidgetScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("OtherWidgetScreen"), QStringLiteral("LoadersWidget"), PlaceholderScreen::Heading::text, parent)
-    {
-    }
+    explicit OtherWidgetScreen(QWidget* parent = nullptr);
 };
 
 } // namespace ostrivane

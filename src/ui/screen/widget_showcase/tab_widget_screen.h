@@ -1,16 +1,16 @@
 #pragma once
 
-// Stand-in until the real page is built: its heading and screen type.
-#include "ui/screen/placeholder/placeholder_screen.h"
+// The tabs page: the two tab bars and the navigation components, each with its explanation,
+// in one card.
+
+#include "ui/screen/widget_showcase/single_card_page.h"
 
 namespace ostrivane {
 
-class TabWidgetScreen : public PlaceholderScreen {
+class TabWidgetScreen : public SingleCardPage {
+    Q_OBJECT
 public:
-    explicit TabWidgetScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("TabWidgetScreen"), QStringLiteral("TabWidget"), PlaceholderScreen::Heading::text, parent)
-    {
-    }
+    explicit TabWidgetScreen(QWidget* parent = nullptr);
 };
 
 } // namespace ostrivane

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 namespace ostrivane {
 
@@ -83,25 +84,27 @@ protected:
     {
         const auto t = themeOf(this);
         QPainter p(this);
-        const QFont body = t->textTheme.bodyLarge.font, sep = separatorFont(*t);
-        struct Run {
-            QString text;
-            QFont font;
-            QColor colour;
-        };
-        const Run runs[] = {{QString::fromLatin1(kDashboard), body, t->color(material::Role::primary)},
-                            {QString::fromLatin1(kSeparator), sep, t->color(material::Role::secondary)},
-                            {m_title, body, t->textTheme.bodyLarge.colour}};
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        const int baseline = (height() + QFontMetrics(body).ascent() - QFontMetrics(body).descent()) / 2;
-        int x = rtl ? width() - 2 : 2;
-        for (const Run& run : runs) {
-            const int w = QFontMetrics(run.font).horizontalAdvance(run.text);
-            p.setFont(run.font);
-            p.setPen(run.colour);
-            p.drawText(rtl ? x - w : x, baseline, run.text);
-            x += rtl ? -w : w;
-        }
+        // One paragraph with three formats, so the bidirectional order is the text's own (an
+        // English breadcrumb stays "Dashboard  > title" in a right-to-left layout).
+        const QString dashboard = QString::fromLatin1(kDashboard), separator = QString::fromLatin1(kSeparator);
+        QTextLayout layout(dashboard + separator + m_title, t->textTheme.bodyLarge.font);
+        QTextOption option;
+        option.setTextDirection(layoutDirection());
+        option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        layout.setTextOption(option);
+        QTextCharFormat primary, secondary, plain;
+        primary.setForeground(t->color(material::Role::primary));
+        secondary.setForeground(t->color(material::Role::secondary));
+        secondary.setFont(separatorFont(*t));
+        plain.setForeground(t->textTheme.bodyLarge.colour);
+        layout.setFormats({{0, int(dashboard.size()), primary},
+                           {int(dashboard.size()), int(separator.size()), secondary},
+                           {int(dashboard.size() + separator.size()), int(m_title.size()), plain}});
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(width() - 4);
+        layout.endLayout();
+        layout.draw(&p, QPointF(2, (height() - line.height()) / 2));
         if (hasFocus() && m_keyboardFocus) {
             QPainterPath ring;
             ring.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);

@@ -854,22 +854,30 @@ void AppMenu::relayoutForWidth()
 
 namespace {
 
-// The side panel's surface: the navigation drawer's colour, else the canvas.
+// The side panel's surface: the navigation drawer's colour, else the canvas; a new theme's
+// colour fades in over 200 ms.
 class SidePanel : public QWidget {
 public:
+    static constexpr int kColourMs = 200;
     explicit SidePanel(QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("sidePanel"));
-        material::ThemeSubscriber::attach(this);
+        m_fade = new QVariantAnimation(this);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            m_shown = v.value<QColor>();
+            update();
+        });
+        material::ThemeSubscriber::attach(this, [this] { retarget(); });
+        m_shown = target();
     }
     void setMenu(QWidget* menu) { m_menu = menu; }
+    QColor colour() const { return m_shown; }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const material::Theme& t = themeOf(this);
         QPainter p(this);
-        p.fillRect(rect(), t.navigationDrawer.background.isValid() ? t.navigationDrawer.background : t.canvas);
+        p.fillRect(rect(), m_shown);
     }
     void resizeEvent(QResizeEvent*) override
     {
@@ -878,7 +886,29 @@ protected:
     }
 
 private:
+    QColor target() const
+    {
+        const material::Theme& t = themeOf(this);
+        return t.navigationDrawer.background.isValid() ? t.navigationDrawer.background : t.canvas;
+    }
+    void retarget()
+    {
+        const QColor to = target();
+        m_fade->stop();
+        const int ms = motion::duration(kColourMs);
+        if (ms <= 0 || !m_shown.isValid() || !isVisible()) {
+            m_shown = to;
+            return;
+        }
+        m_fade->setDuration(ms);
+        m_fade->setStartValue(m_shown);
+        m_fade->setEndValue(to);
+        m_fade->start();
+    }
+
     QWidget* m_menu = nullptr;
+    QVariantAnimation* m_fade = nullptr;
+    QColor m_shown;
 };
 
 } // namespace

@@ -15,12 +15,14 @@
 #include "ui/screen/dashboard/views/appbar_grid_menu_botton_widget.h"
 #include "ui/screen/dashboard/views/appbar_notification_widget.h"
 #include "ui/widget/app_large_dropdown_widget.h"
+#include "ui/widget/app_search_bar_widget.h"
 #include "ui/widget/dialogs/reset_settings_dialog.h"
 #include "ui/widget/responsive/responsive_scaffold.h"
 
 #include <material/components/app_bar.h>
 #include <material/components/drawer.h>
 #include <material/components/icon_button.h>
+#include <material/components/tooltip.h>
 #include <material/components/overlay_host.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
@@ -29,7 +31,10 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
@@ -164,6 +169,7 @@ private slots:
         QCOMPARE(shell->userMenuButton()->isVisible(), userMenu);
         QCOMPARE(shell->overflowButton()->isVisible(), !userMenu);
         QCOMPARE(shell->megaMenu() != nullptr, tools);
+        QCOMPARE(shell->searchBar() != nullptr, tools);
         QVERIFY(shell->notificationBell()->isVisible());
         // The title shows while the full menu is not on screen.
         QCOMPARE(s.scaffold()->appBar()->title(), panel == 280 ? QString() : QString("Ostrivane"));
@@ -215,6 +221,23 @@ private slots:
         QCOMPARE(sc->panelWidth(), 0);
         s.resize({900, 800});
         QCOMPARE(sc->panelWidth(), 66);
+    }
+
+    void panelWidthAnimatesWhenAnimationsRun()
+    {
+        Shell s({1280, 800});
+        ResponsiveScaffold* sc = s.scaffold();
+        motion::setAnimationsEnabled(true);
+        QElapsedTimer clock;
+        clock.start();
+        sc->toggleSideMenu();
+        QCOMPARE(sc->panelWidth(), 280); // starts from where it is
+        QTRY_COMPARE_WITH_TIMEOUT(sc->panelWidth(), 66, 2000);
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY(sc->appBar()->title() == "Ostrivane");
+        sc->toggleSideMenu();
+        QTRY_COMPARE_WITH_TIMEOUT(sc->panelWidth(), 280, 2000);
+        motion::setAnimationsEnabled(false);
     }
 
     void railRestoreTimerDiesWithTheScaffold()
@@ -381,6 +404,8 @@ private slots:
         QCOMPARE(b->text(), QString("EN"));
         QCOMPARE(DashboardScreen::flagCode("zh"), QString("zh-cn"));
         QCOMPARE(DashboardScreen::flagCode("de"), QString("de"));
+        for (const char* code : {"en", "ar", "zh", "hi", "es", "bn", "de"})
+            QVERIFY2(QFile::exists(":/flags/" + DashboardScreen::flagCode(code) + ".svg"), code);
         QStringList names;
         for (QAction* a : s.shell()->languageMenu()->actions())
             names << a->text();
@@ -406,8 +431,11 @@ private slots:
 
         int notifications = 0;
         connect(s.controller, &ThemeController::changed, this, [&] { ++notifications; });
+        auto* search = qobject_cast<AppSearchBar*>(s.shell()->searchBar());
+        const QString englishHint = search->bar()->hintText();
         s.shell()->languageMenu()->findChild<QAction*>("language_es")->trigger();
         QCOMPARE(s.loc->locale(), QString("es"));
+        QVERIFY(search->bar()->hintText() != englishHint); // the bar's texts follow at once
         QVERIFY(notifications >= 1); // setLanguage
         QVERIFY(heading->text() != englishHeading);
         QCOMPARE(QAccessible::queryAccessibleInterface(menu->rowFor("dashboard"))->text(QAccessible::Name), englishLabel);
@@ -502,11 +530,71 @@ private slots:
                  topLeft);
     }
 
+    void searchFindsMenuMembersByName_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("dash") << "dash"
+                              << QStringList{"Ecommerce Dashboard", "Crm Dashboard", "Job Dashboard", "Project Dashboard",
+                                             "Analytics Dashboard", "Crypto Dashboard", "Sales Dashboard", "Dashboard"};
+        QTest::newRow("any case") << "eRRor" << QStringList{"Error404", "Error500", "Error"};
+        QTest::newRow("no match, typed text kept plain") << "<b>zzz" << QStringList{"No results found for \"<b>zzz\""};
+    }
+    void searchFindsMenuMembersByName()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, titles);
+        QStringList got;
+        for (const auto& r : AppSearchBar::results(query))
+            got << r.title;
+        QCOMPARE(got, titles);
+    }
+
+    void searchChoiceNavigatesAndKeepsTheMenuHighlight()
+    {
+        Shell s({1280, 800});
+        auto* search = qobject_cast<AppSearchBar*>(s.shell()->searchBar());
+        QVERIFY(search);
+        QCOMPARE(search->height(), 70);
+        QCOMPARE(search->bar()->hintText(), QString("Search using SearchBar"));
+        QCOMPARE(material::Tooltip::of(search->voiceToggle())->text(), QString("Voice search"));
+        search->voiceToggle()->click();
+        QVERIFY(search->micSelected());
+        QCOMPARE(search->voiceToggle()->isSelected(), true);
+
+        search->bar()->openView();
+        QVERIFY(search->bar()->isViewOpen());
+        QCOMPARE(search->bar()->view()->suggestions().size(), 72);
+        QTest::keyClicks(search->bar()->view()->lineEdit(), "zzz");
+        QCOMPARE(search->bar()->view()->suggestions().size(), 1);
+        QVERIFY(search->bar()->view()->suggestions()[0].inert);
+        search->bar()->view()->pick(0); // inert: nothing happens
+        QCOMPARE(s.router->childStackNames(), QStringList{"CryptoDashboardRoute"});
+
+        search->bar()->view()->lineEdit()->clear();
+        QTest::keyClicks(search->bar()->view()->lineEdit(), "custom");
+        const auto rows = search->bar()->view()->suggestions();
+        int customers = -1;
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].subtitle == "/customers")
+                customers = i;
+        QVERIFY(customers >= 0);
+        QCOMPARE(rows[customers].title, QString("Customers"));
+        search->bar()->view()->pick(customers);
+        QVERIFY(!search->bar()->isViewOpen());
+        QCOMPARE(search->bar()->text(), QString("customers"));
+        QCOMPARE(s.router->childStackNames(), QStringList{"CustomerRoute"});
+        QCOMPARE(s.scaffold()->sideMenu()->selectedMenu(), MainMenuType::cryptoDashboard);
+    }
+
     void megaMenuPanelIsTheWideLinkBox()
     {
         Shell s({1280, 800});
         auto* mega = qobject_cast<AppbarMenuBottonWidget*>(s.shell()->megaMenu());
         QVERIFY(mega);
+        // The tools' icons take the bar's icon colour.
+        auto* megaButton = qobject_cast<material::IconButton*>(mega->anchor());
+        QCOMPARE(megaButton->contentColour(), s.scaffold()->appBar()->appBarTheme().actionsIcon);
         mega->toggle();
         QVERIFY(mega->isShowing());
         auto* box = mega->panel()->findChild<AppbarGridMenuButtonWidget*>();
@@ -518,6 +606,16 @@ private slots:
         QCOMPARE(box->mapToGlobal(QPoint(0, 0)).y(), anchor.bottom() + 1 + 16);
         mega->toggle();
         QVERIFY(!mega->isShowing());
+
+        // Right to left, the panel's right edge lines up with the button's.
+        s.loc->setLocale("ar");
+        QCOMPARE(mega->layoutDirection(), Qt::RightToLeft);
+        mega->toggle();
+        box = mega->panel()->findChild<AppbarGridMenuButtonWidget*>();
+        const QRect rtlAnchor(mega->anchor()->mapToGlobal(QPoint(0, 0)), mega->anchor()->size());
+        QCOMPARE(box->mapToGlobal(QPoint(box->width(), 0)).x(), rtlAnchor.right() + 1);
+        mega->toggle();
+        s.loc->setLocale("en");
         // Narrow windows drop the tools, and an open panel goes with them.
         s.resize({1078, 800});
         QVERIFY(!s.shell()->megaMenu());

@@ -3,6 +3,7 @@
 
 #include "core/app_fonts.h"
 #include "core/service_locator.h"
+#include "generated/app_localization.h"
 #include "router/app_router.h"
 #include "ui/widget/app/color_scheme_box.h"
 #include "ui/widget/app/screen_top_header.h"
@@ -11,15 +12,21 @@
 #include "ui/widget/header_card.h"
 #include "ui/widget/list_tile_reveal.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
+#include "ui/widget/search_widget.h"
 
 #include <material/components/card.h>
+#include <material/components/icon_button.h>
 #include <material/components/list_tile.h>
+#include <material/components/search_bar.h>
 #include <material/material_icons.h>
 #include <material/theme_host.h>
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -267,6 +274,68 @@ private slots:
         QVERIFY(std::abs(left.red() - 0x7B) < 12 && std::abs(left.blue() - 0xFF) < 12);
         QVERIFY2(right.red() > 0xD0 && right.blue() < 0xE8, qPrintable(right.name()));
         QCOMPARE(text.accessibleName(), QString("MMMMMMMM"));
+    }
+
+    void searchWidgetListsItsSevenItemsWhateverIsTyped()
+    {
+        SearchWidget search;
+        search.resize(400, 80);
+        search.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&search));
+        material::SearchBar* bar = search.bar();
+        QCOMPARE(bar->hintText(), QString("Search using SearchBar"));
+        QVERIFY(!search.micSelected());
+        QCOMPARE(search.micButton()->iconName(), QString("mic_off"));
+        QCOMPARE(search.micButton()->selectedIconName(), QString("mic"));
+        QCOMPARE(search.micButton()->accessibleName(), QString("Voice search"));
+        search.micButton()->click();
+        QVERIFY(search.micSelected());
+
+        bar->openView();
+        QVERIFY(bar->isViewOpen());
+        QTest::keyClicks(bar->view()->lineEdit(), "zz");
+        QStringList titles;
+        for (const auto& s : bar->view()->suggestions())
+            titles << s.title;
+        QCOMPARE(titles, (QStringList{"item 0", "item 1", "item 2", "item 3", "item 4", "item 5", "item 6"}));
+        bar->view()->pick(3);
+        QVERIFY(!bar->isViewOpen());
+        QCOMPARE(bar->text(), QString("item 3"));
+    }
+
+    // The header's pictures and the language menu's flags are compiled in and decode.
+    void picturesAndFlagsAreCompiledIn()
+    {
+        const QImage avatar(":/images/avatar-2.jpg");
+        QVERIFY(!avatar.isNull());
+        QCOMPARE(avatar.width(), avatar.height());
+        QVERIFY(!QImage(":/images/user-bg-pattern.png").isNull());
+        for (const char* code : {"en", "ar", "zh-cn", "hi", "es", "bn", "de"}) {
+            QSvgRenderer flag(QStringLiteral(":/flags/%1.svg").arg(code));
+            QVERIFY2(flag.isValid(), code);
+            QCOMPARE(flag.defaultSize(), QSize(60, 40));
+            QImage img(60, 40, QImage::Format_ARGB32);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            flag.render(&p);
+            p.end();
+            QCOMPARE(img.pixelColor(1, 1).alpha(), 255);  // fills its whole box
+        }
+    }
+
+    void pageFormatsFollowTheChosenLanguage()
+    {
+        auto options = appLocalizationOptions();
+        options.saveLocale = false;
+        options.readSaved = nullptr;
+        l10n::Localization localization(std::move(options));
+        localization.init("en_US");
+        l10n::Localization::setCurrent(&localization);
+        QCOMPARE(appFormats().formatSkeleton(QDate(2021, 7, 25), "yMEd"), QString("Sun, 7/25/2021"));
+        localization.setLocale("es");
+        QCOMPARE(appFormats().formatSkeleton(QDate(2021, 7, 25), "yMEd"), QString("dom, 25/7/2021"));
+        l10n::Localization::setCurrent(nullptr);
+        QCOMPARE(appFormats().locale(), QString("en"));
     }
 
 private:

@@ -9,6 +9,8 @@
 // (a "no results" line) take no tap. Picking a row closes the view and puts the row's fill
 // text (its title unless given) into the bar. Escape or a tap outside closes the view.
 
+#include <material/theme.h>
+
 #include <QVariant>
 #include <QWidget>
 
@@ -78,6 +80,8 @@ class SearchBar : public QWidget {
     Q_OBJECT
 public:
     using Provider = std::function<QList<SearchSuggestion>(const QString& query)>;
+    // A fixed look (another elevation, say) for the bar; the view keeps SearchViewTheme.
+    using StyleOverride = std::function<SearchBarTheme(const Theme&)>;
     static constexpr double horizontalPadding = 16;
 
     explicit SearchBar(QWidget* parent = nullptr);
@@ -98,6 +102,9 @@ public:
     void openView();
     void closeView();
     bool isViewOpen() const;
+
+    void setStyleOverride(StyleOverride style);
+    SearchBarTheme resolvedStyle() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -124,6 +131,7 @@ private:
     QHBoxLayout* m_trailing;
     SearchView* m_view;
     Provider m_provider;
+    StyleOverride m_style;
     detail::ShadowCaster* m_shadow;
 };
 

@@ -38,7 +38,6 @@ QLabel* styledLine(const QString& text, material::TextStyle material::TextTheme:
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
     auto apply = [label, style] {
         auto t = themeOf(label);
         if (!t)

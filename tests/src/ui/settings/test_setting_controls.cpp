@@ -1,0 +1,284 @@
+// The settings tiles: the nullable slider's step arithmetic and texts, the enabling rule, the
+// info button and its reveal, and the platform and web mocks on a real controller.
+#include "support/test_main.h"
+
+#include "../../app/theme/theme_test_util.h"
+
+#include "app/theme/theme_controller.h"
+#include "ui/widget/universal/list_tile_reveal.h"
+#include "ui/widget/universal/test_adaptive_response.h"
+
+#include <material/components/button.h>
+#include <material/components/list_tile.h>
+#include <material/components/popup_list.h>
+#include <material/components/slider.h>
+#include <material/components/switch.h>
+#include <material/components/toggle_buttons.h>
+#include <material/theme_host.h>
+#include <material/theme_recipe.h>
+#include <motion/motion.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace ostrivane;
+using namespace ostrivane::universal;
+
+Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+class TestSettingControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { material::ThemeHost::instance().apply(material::baselineTheme(material::Brightness::light)); }
+
+    void sliderArithmetic_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<int>("sliderDivisions");
+        QTest::addColumn<std::optional<double>>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dragLabel");
+        const auto none = std::optional<double>();
+        QTest::newRow("radius 12") << 0.0 << 100.0 << 100 << 1 << 0 << " dp" << -1.0 << 101 << std::optional<double>(12) << true
+                                   << "12 dp" << "12";
+        QTest::newRow("radius null") << 0.0 << 100.0 << 100 << 1 << 0 << " dp" << -1.0 << 101 << none << true
+                                     << "default\nM3 values" << "M3 values";
+        QTest::newRow("radius disabled with a value") << 0.0 << 100.0 << 100 << 1 << 0 << " dp" << -1.0 << 101
+                                                      << std::optional<double>(12) << false << "default\nM3 off" << "M3 off";
+        QTest::newRow("border width 1.5") << 0.5 << 6.0 << 11 << 1 << 1 << " dp" << 0.0 << 12 << std::optional<double>(1.5)
+                                          << true << "1.5 dp" << "1.5";
+        QTest::newRow("opacity 0 counts as set") << 0.0 << 1.0 << 100 << 100 << 0 << " %" << -0.01 << 101
+                                                 << std::optional<double>(0.0) << true << "0 %" << "0";
+        QTest::newRow("below min is not set") << 0.5 << 6.0 << 11 << 1 << 1 << " dp" << 0.0 << 12 << std::optional<double>(0.2)
+                                              << true << "default\nM3 values" << "M3 values";
+        QTest::newRow("divisions 0: one step of the whole range") << 2.0 << 10.0 << 0 << 1 << 0 << "" << -6.0 << 1
+                                                                   << std::optional<double>(10) << true << "10" << "10";
+    }
+
+    void sliderArithmetic()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(int, divisions);
+        QFETCH(int, scale);
+        QFETCH(int, decimals);
+        QFETCH(QString, unit);
+        QFETCH(double, lowest);
+        QFETCH(int, sliderDivisions);
+        QFETCH(std::optional<double>, value);
+        QFETCH(bool, enabled);
+        QFETCH(QString, text);
+        QFETCH(QString, dragLabel);
+        const SliderSteps steps{min, max, divisions, scale};
+        const SliderTexts texts{decimals, unit, QStringLiteral("RADIUS"), QStringLiteral("M3 values"), QStringLiteral("M3 off")};
+        QVERIFY(qAbs(steps.lowest() - lowest) < 1e-12);
+        QCOMPARE(steps.sliderDivisions(), sliderDivisions);
+        QCOMPARE(sliderValueText(steps, texts, value, enabled), text);
+        QCOMPARE(sliderDragLabel(steps, texts, value, enabled), dragLabel);
+        // A disabled or unset slider stands on the lowest step.
+        const double pos = steps.positionFor(value, enabled);
+        QCOMPARE(pos, value && enabled ? *value * scale : lowest * scale);
+    }
+
+    void disabledLabelFallsBackToTheDefaultLabel()
+    {
+        const SliderSteps steps{0, 100, 100, 1};
+        SliderTexts texts{0, QStringLiteral(" dp"), QString(), QStringLiteral("4 dp"), std::nullopt};
+        QCOMPARE(sliderValueText(steps, texts, 12.0, false), QStringLiteral("default\n4 dp"));
+    }
+
+    void sliderTileSendsValuesAndNullFromTheLowestStep()
+    {
+        SliderListTileReveal tile(QStringLiteral("Opacity"));
+        tile.setRange(0, 1, 100, 100);
+        tile.setTexts({0, QStringLiteral(" %"), QStringLiteral("OPACITY"), QStringLiteral("100 %"), std::nullopt});
+        QList<std::optional<double>> sent;
+        tile.setOnChanged([&](std::optional<double> v) {
+            sent << v;
+            tile.setValue(v);
+        });
+        tile.show();
+        QCOMPARE(tile.slider()->minimum(), -1.0);
+        QCOMPARE(tile.slider()->maximum(), 100.0);
+        QCOMPARE(tile.slider()->value(), -1.0);
+        QCOMPARE(tile.valueLabel()->text(), QStringLiteral("default\n100 %"));
+        tile.slider()->setValueByUser(95);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent[0] && qAbs(*sent[0] - 0.95) < 1e-12);
+        QCOMPARE(tile.valueLabel()->text(), QStringLiteral("95 %"));
+        tile.slider()->setValueByUser(-1);
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(!sent[1]);
+        QCOMPARE(tile.valueLabel()->text(), QStringLiteral("default\n100 %"));
+
+        // Disabled: on the lowest step whatever the value, and inert.
+        tile.setValue(0.5);
+        tile.setEnabled(false);
+        QCOMPARE(tile.slider()->value(), -1.0);
+        QCOMPARE(tile.valueLabel()->text(), QStringLiteral("default\n100 %"));
+        tile.slider()->setValueByUser(40);
+        QCOMPARE(sent.size(), 2);
+        tile.setEnabled(true);
+        QCOMPARE(tile.slider()->value(), 50.0);
+        // Its accessible name is its title, with the value text beside it.
+        QCOMPARE(tile.slider()->accessibleName(), QStringLiteral("Opacity"));
+        QCOMPARE(tile.slider()->accessibleDescription(), QStringLiteral("50 %"));
+    }
+
+    void sliderTileByKeyboard()
+    {
+        SliderListTileReveal tile(QStringLiteral("Global radius"));
+        tile.setRange(0, 100, 100);
+        tile.setTexts({0, QStringLiteral(" dp"), QStringLiteral("RADIUS"), QStringLiteral("M3 values"), std::nullopt});
+        std::optional<double> last = -99.0;
+        tile.setOnChanged([&](std::optional<double> v) {
+            last = v;
+            tile.setValue(v);
+        });
+        tile.show();
+        tile.slider()->setFocus();
+        QTest::keyClick(tile.slider(), Qt::Key_Right);
+        QCOMPARE(last, std::optional<double>(0.0));
+        QTest::keyClick(tile.slider(), Qt::Key_Right);
+        QCOMPARE(last, std::optional<double>(1.0));
+        QTest::keyClick(tile.slider(), Qt::Key_Left);
+        QTest::keyClick(tile.slider(), Qt::Key_Left);
+        QVERIFY(!last);
+    }
+
+    void infoButtonAndReveal()
+    {
+        ListTileReveal none(QStringLiteral("No explanation"));
+        none.show();
+        QVERIFY(!none.hasInfoButton());
+        QVERIFY(!none.infoButton()->isVisible());
+
+        ListTileReveal empty(QStringLiteral("Empty explanation"));
+        empty.setSubtitleReveal(QString());
+        empty.show();
+        QVERIFY(empty.infoButton()->isVisible());
+        QCOMPARE(empty.infoButton()->size(), QSize(28, 28));
+        QCOMPARE(empty.revealRegion()->height(), 0);
+        QTest::mouseClick(empty.infoButton(), Qt::LeftButton);
+        QVERIFY(empty.isOpen());
+        QVERIFY(empty.revealRegion()->height() > 0);  // an empty line
+
+        // Disabled: button and explanation go, the open flag stays.
+        empty.setEnabled(false);
+        QVERIFY(!empty.infoButton()->isVisible());
+        QCOMPARE(empty.revealRegion()->height(), 0);
+        QVERIFY(empty.isOpen());
+        empty.setEnabled(true);
+        QVERIFY(empty.revealRegion()->height() > 0);
+    }
+
+    void disabledSwitchTileShowsOffAndCannotBeFlipped()
+    {
+        SwitchListTileReveal tile(QStringLiteral("Use Material 3"));
+        int calls = 0;
+        tile.setOnChanged([&](bool) { ++calls; });
+        tile.setValue(true);
+        tile.show();
+        QVERIFY(tile.tile()->isChecked());
+        tile.setEnabled(false);
+        QVERIFY(!tile.tile()->isChecked());
+        tile.tile()->click();
+        QTest::keyClick(tile.tile(), Qt::Key_Space);
+        QCOMPARE(calls, 0);
+        QVERIFY(!tile.tile()->isChecked());
+        tile.setEnabled(true);
+        QVERIFY(tile.tile()->isChecked());
+        tile.tile()->setFocus();
+        QTest::keyClick(tile.tile(), Qt::Key_Space);
+        QCOMPARE(calls, 1);
+    }
+
+    void mockWebCyclesAndActualClearsBothWithOneNotification()
+    {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        // Controls re-read at the theme change, as under the application root.
+        connect(&c, &ThemeController::changed, this, [] {
+            material::ThemeHost::instance().apply(material::ThemeHost::current());
+        });
+        TestAdaptiveResponse group(c);
+        group.show();
+        IsWebListTile* web = group.isWebTile();
+        QCOMPARE(web->toggles()->selectedIndex(), 1);  // "Actual"
+        const QList<std::optional<bool>> expected{false, true, std::nullopt};
+        const QList<int> selected{2, 0, 1};  // "Not Web", "Web", "Actual"
+        for (int i = 0; i < 3; ++i) {
+            web->tile()->click();
+            QCOMPARE(c.fakeIsWeb(), expected[i]);
+            QCOMPARE(web->toggles()->selectedIndex(), selected[i]);
+        }
+        // The toggles set the mock too.
+        web->toggles()->buttons()->segment(0)->click();
+        QCOMPARE(c.fakeIsWeb(), std::optional<bool>(true));
+
+        QCOMPARE(group.platformMenu()->title(), QStringLiteral("Actual platform (Linux)"));
+        c.setPlatform(TargetPlatform::iOS);
+        QCOMPARE(group.platformMenu()->title(), QStringLiteral("Mock Apple iOS"));
+
+        QSignalSpy changed(&c, &ThemeController::changed);
+        group.backToActual()->button()->click();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!c.platform());
+        QVERIFY(!c.fakeIsWeb());
+        QCOMPARE(group.platformMenu()->title(), QStringLiteral("Actual platform (Linux)"));
+        QCOMPARE(web->toggles()->selectedIndex(), 1);
+        // Only one mock set: still exactly one notification.
+        c.setFakeIsWeb(false);
+        changed.clear();
+        group.backToActual()->tile()->click();
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!c.fakeIsWeb());
+    }
+
+    void platformMenuListsThePlatformsAndChoosesByKeyboard()
+    {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        connect(&c, &ThemeController::changed, this, [] {
+            material::ThemeHost::instance().apply(material::ThemeHost::current());
+        });
+        QWidget window;
+        window.resize(600, 700);
+        auto* group = new TestAdaptiveResponse(c, &window);
+        group->resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        group->toggleOpen();
+        PlatformPopupMenu* menu = group->platformMenu();
+        menu->openMenu();
+        QVERIFY(menu->menu());
+        QStringList texts;
+        for (const auto& item : menu->menu()->items()) texts << item.text;
+        QCOMPARE(texts, (QStringList{"Google Android", "Google Fuchsia", "Apple iOS", "Linux", "Apple macOS",
+                                     "Microsoft Windows", "Actual platform (Linux)"}));
+        QCOMPARE(menu->menu()->currentIndex(), 6);
+        QTest::keyClick(menu->menu(), Qt::Key_Up);
+        QTest::keyClick(menu->menu(), Qt::Key_Return);
+        QCOMPARE(c.platform(), std::optional<TargetPlatform>(TargetPlatform::windows));
+        QCOMPARE(menu->title(), QStringLiteral("Mock Microsoft Windows"));
+        menu->openMenu();
+        QCOMPARE(menu->menu()->currentIndex(), 5);
+        QTest::keyClick(menu->menu(), Qt::Key_Escape);
+        QCOMPARE(c.platform(), std::optional<TargetPlatform>(TargetPlatform::windows));
+    }
+};
+
+OSTRIVANE_TEST_MAIN(TestSettingControls)
+#include "test_setting_controls.moc"
