@@ -208,6 +208,10 @@ private slots:
         connectRoot(c, this);
         Shown s(c);
         ColorBlendsPanel* p = s.panel;
+        // A stored level outside the range: the thumb stands at the end and nothing is written.
+        c.setBlendLevelLight(55);
+        QCOMPARE(p->level()->slider()->value(), 40.0);
+        QCOMPARE(c.blendLevelLight(), 55);
         // Component themes off: base and override greyed with defaults, plain white still works.
         c.setUseSubThemes(false);
         QVERIFY(p->surfaceMode()->isEnabled() && p->level()->isEnabled() && p->tintPicker()->isEnabled());

@@ -396,26 +396,66 @@ void ScaffoldBasePopupMenu::refresh()
 
 // ---- ColorBlendsPanel --------------------------------------------------------------------------
 
-namespace {
+BlendLevelTile::BlendLevelTile(QWidget* parent)
+    : QWidget(parent), m_slider(new material::Slider), m_heading(new QLabel), m_value(new QLabel)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 12, 0);
+    row->addWidget(m_slider, 1);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(m_heading);
+    column->addWidget(m_value);
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_value->setAlignment(Qt::AlignCenter);
+    m_heading->setText(QStringLiteral("LEVEL"));
+    row->addLayout(column);
+    m_slider->setRange(0, 40);
+    m_slider->setDivisions(40);
+    m_slider->setAccessibleName(QStringLiteral("Surface colors blend level"));
+    connect(m_slider, &material::Slider::valueChanged, this, [this](double v) {
+        if (m_refreshing || !m_onChanged) return;
+        m_onChanged(int(std::trunc(v)));
+    });
+    material::ThemeSubscriber::attach(this, [this] { refresh(); });
+    refresh();
+}
 
-// The blend level: a slider as the tile's title, "LEVEL" over the bold level at its end.
-class LevelRow : public universal::SliderListTileReveal {
-public:
-    LevelRow() : SliderListTileReveal(QString())
-    {
-        setRange(0, 40, 40);
-        setTexts({0, QString(), QStringLiteral("LEVEL"), QString(), std::nullopt});
-    }
-};
+void BlendLevelTile::setValue(int level)
+{
+    m_level = level;
+    refresh();
+}
 
-} // namespace
+QString BlendLevelTile::valueText() const { return QString::number(m_level); }
+
+void BlendLevelTile::refresh()
+{
+    m_refreshing = true;
+    m_slider->setValue(std::clamp(m_level, 0, 40));
+    m_slider->setLabel(valueText());
+    m_refreshing = false;
+    const auto theme = material::ThemeScope::themeFor(this);
+    QFont small = font();
+    small.setPixelSize(11);
+    m_heading->setFont(small);
+    QFont bold = small;
+    bold.setBold(true);
+    m_value->setFont(bold);
+    QPalette pal = m_value->palette();
+    pal.setColor(QPalette::WindowText, theme->color(Role::onSurface));
+    m_value->setPalette(pal);
+    m_heading->setPalette(pal);
+    m_value->setText(valueText());
+    m_slider->setAccessibleDescription(valueText());
+}
 
 ColorBlendsPanel::ColorBlendsPanel(ThemeController& controller, QWidget* parent)
     : QWidget(parent),
       m_controller(controller),
       m_mode(new SurfaceModePopupMenu(QStringLiteral("Surface colors blend mode"))),
       m_levelTitle(new universal::ListTileReveal(QStringLiteral("Surface colors blend level"))),
-      m_level(new LevelRow),
+      m_level(new BlendLevelTile),
       m_tint(new universal::ListTileReveal(QStringLiteral("Neutrals seed, surfaces blend and SurfaceTint color"))),
       m_tintReset(new material::IconButton(QStringLiteral("refresh"), material::IconButton::Variant::filled)),
       m_tintBox(new ColorSchemeBox),
@@ -441,9 +481,7 @@ ColorBlendsPanel::ColorBlendsPanel(ThemeController& controller, QWidget* parent)
         if (dark()) m_controller.setSurfaceModeDark(*mode);
         else m_controller.setSurfaceModeLight(*mode);
     });
-    m_level->setOnChanged([this](std::optional<double> v) {
-        if (!v) return;  // the step below the range is no level
-        const int level = int(std::trunc(*v));
+    m_level->setOnChanged([this](int level) {
         if (dark()) m_controller.setBlendLevelDark(level);
         else m_controller.setBlendLevelLight(level);
     });
@@ -533,9 +571,7 @@ void ColorBlendsPanel::refresh()
     m_mode->setValue(scheme::enumIndex(mode));
 
     const int level = isDark ? m_controller.blendLevelDark() : m_controller.blendLevelLight();
-    // A stored level outside the range stands at the nearest end; nothing is written.
-    m_level->setValue(std::clamp(level, 0, 40));
-    m_level->slider()->setAccessibleName(QStringLiteral("Surface colors blend level"));
+    m_level->setValue(level);
 
     const std::optional<Argb> tint = isDark ? m_controller.surfaceTintDark() : m_controller.surfaceTintLight();
     m_tint->setSubtitle(blends::tintSubtitle(tint, *theme));

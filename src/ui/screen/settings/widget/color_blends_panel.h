@@ -14,11 +14,13 @@
 
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace material {
 class IconButton;
 class PopupList;
+class Slider;
 } // namespace material
 
 namespace ostrivane {
@@ -104,6 +106,27 @@ private:
     QPointer<material::PopupList> m_menu;
 };
 
+// The blend level: a slider over 0..40 as the tile's title, "LEVEL" over the bold level at its end.
+class BlendLevelTile : public QWidget {
+    Q_OBJECT
+public:
+    explicit BlendLevelTile(QWidget* parent = nullptr);
+    // A stored level outside the range stands at the nearest end; nothing is written.
+    void setValue(int level);
+    void setOnChanged(std::function<void(int)> onChanged) { m_onChanged = std::move(onChanged); }
+    material::Slider* slider() const { return m_slider; }
+    QString valueText() const;
+
+private:
+    void refresh();
+    material::Slider* m_slider;
+    QLabel* m_heading;
+    QLabel* m_value;
+    int m_level = 0;
+    bool m_refreshing = false;
+    std::function<void(int)> m_onChanged;
+};
+
 class ColorBlendsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -112,7 +135,7 @@ public:
 
     SurfaceModePopupMenu* surfaceMode() const { return m_mode; }
     universal::ListTileReveal* levelTitle() const { return m_levelTitle; }
-    universal::SliderListTileReveal* level() const { return m_level; }
+    BlendLevelTile* level() const { return m_level; }
     ColorPickerInkWellDialog* tintPicker() const { return m_tintPicker; }
     universal::ListTileReveal* tint() const { return m_tint; }
     material::IconButton* tintReset() const { return m_tintReset; }
@@ -125,7 +148,7 @@ private:
     ThemeController& m_controller;
     SurfaceModePopupMenu* m_mode;
     universal::ListTileReveal* m_levelTitle;
-    universal::SliderListTileReveal* m_level;
+    BlendLevelTile* m_level;
     universal::ListTileReveal* m_tint;
     material::IconButton* m_tintReset;
     ColorSchemeBox* m_tintBox;
