@@ -13,6 +13,8 @@
 
 #include <material/components/icon_button.h>
 #include <material/components/list_tile.h>
+#include <material/components/overlay_host.h>
+#include <colourpicker/color_picker_dialog.h>
 #include <material/components/popup_list.h>
 #include <material/components/slider.h>
 #include <material/theme_host.h>
@@ -238,6 +240,25 @@ private slots:
         QVERIFY(!t.panel->scaffoldBase()->isEnabled());
         QCOMPARE(t.panel->scaffoldOverride()->subtitleText(),
                  m3 ? QStringLiteral("default (surface)") : QStringLiteral("default (grey50)"));
+    }
+
+    // The tint tile opens the picker once; a cancel after a live pick puts the unset tint back.
+    void tintCancelRestoresTheValueAtOpening()
+    {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        c.setThemeMode(ThemeMode::light, false);
+        connectRoot(c, this);
+        Shown s(c);
+        material::OverlayHost::mount(&s.window);
+        QTest::mouseClick(s.panel->tint()->tile(), Qt::LeftButton);
+        QTRY_VERIFY(s.panel->tintPicker()->dialog());
+        QCOMPARE(s.window.findChildren<colourpicker::ColorPickerDialog*>().size(), 1);
+        c.setSurfaceTintLight(Argb{0xFFF44336});  // what a live pick does
+        QTest::mouseClick(s.panel->tintPicker()->dialog()->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!s.panel->tintPicker()->dialog());
+        QCOMPARE(c.surfaceTintLight(), std::nullopt);
     }
 
     void screenshots()
