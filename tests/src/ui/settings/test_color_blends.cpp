@@ -207,26 +207,28 @@ private slots:
         c.setThemeMode(ThemeMode::light, false);
         c.setScaffoldLightIsWhite(true, false);
         c.setScaffoldBackgroundLightBaseColor(QuilloScaffoldBaseColor::surfaceDim, false);
-        connectRoot(c, this);
-        Shown s(c);
-        ColorBlendsPanel* p = s.panel;
-        // A stored level outside the range: the thumb stands at the end and nothing is written.
-        c.setBlendLevelLight(55);
-        QCOMPARE(p->level()->slider()->value(), 40.0);
-        QCOMPARE(c.blendLevelLight(), 55);
-        // Component themes off: base and override greyed with defaults, plain white still works.
-        c.setUseSubThemes(false);
-        QVERIFY(p->surfaceMode()->isEnabled() && p->level()->isEnabled() && p->tintPicker()->isEnabled());
-        QVERIFY(!p->scaffoldBase()->isEnabled());
-        QVERIFY(!p->scaffoldOverride()->isEnabled());
-        QVERIFY(p->plainWhite()->isEnabled());
         const bool m3 = material::ThemeHost::current()->useMaterial3;
-        QCOMPARE(p->scaffoldBase()->subtitleText(), blends::scaffoldBaseDefaultLabel(m3));
-        QCOMPARE(p->scaffoldOverride()->subtitleText(), QStringLiteral("default (White)"));
-        c.setScaffoldLightIsWhite(false);
-        QCOMPARE(p->scaffoldOverride()->subtitleText(),
-                 m3 ? QStringLiteral("default (surfaceContainerLowest)") : QStringLiteral("default (surface)"));
+        {
+            connectRoot(c, this);
+            Shown s(c);
+            ColorBlendsPanel* p = s.panel;
+            // A stored level outside the range: the thumb stands at the end and nothing is written.
+            c.setBlendLevelLight(55);
+            QCOMPARE(p->level()->slider()->value(), 40.0);
+            QCOMPARE(c.blendLevelLight(), 55);
+            // Component themes off: base and override greyed with defaults, plain white still works.
+            c.setUseSubThemes(false);
+            QVERIFY(p->surfaceMode()->isEnabled() && p->level()->isEnabled() && p->tintPicker()->isEnabled());
+            QVERIFY(!p->scaffoldBase()->isEnabled());
+            QVERIFY(!p->scaffoldOverride()->isEnabled());
+            QVERIFY(p->plainWhite()->isEnabled());
+            QCOMPARE(p->scaffoldBase()->subtitleText(), blends::scaffoldBaseDefaultLabel(m3));
+            QCOMPARE(p->scaffoldOverride()->subtitleText(), QStringLiteral("default (White)"));
+            c.setScaffoldLightIsWhite(false);
+            QCOMPARE(p->scaffoldOverride()->subtitleText(),
+                     m3 ? QStringLiteral("default (surfaceContainerLowest)") : QStringLiteral("default (surface)"));
 
+        }
         // Our own colours off (a reset-only setting, seeded in the box): 5, 6 and 7 disabled, 6 off.
         store.writeFile(themetest::frame("useQuilloColorScheme", 3, QByteArray(1, '\0')));
         store.controller->loadAll();
