@@ -105,6 +105,27 @@ void BM_ResetAfterEveryUserChange(benchmark::State& state)
 }
 BENCHMARK(BM_ResetAfterEveryUserChange);
 
+// The settings page's "Global radius" setter alone, with its write reaching the box: the part
+// of a slider step that is not theme building or painting.
+void BM_SetterAndWrite(benchmark::State& state)
+{
+    testsupport::FakeHost host;
+    setHostContext(&host.context);
+    ThemeServiceBrisvel store;
+    store.init();
+    ThemeController controller(store);
+    controller.loadAll();
+    double radius = 0.5;
+    for (auto _ : state) {
+        radius += 0.001;
+        controller.setDefaultRadius(radius);
+        QCoreApplication::processEvents();
+        store.box()->flush();
+    }
+    setHostContext(nullptr);
+}
+BENCHMARK(BM_SetterAndWrite)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)

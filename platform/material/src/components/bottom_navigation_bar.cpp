@@ -69,11 +69,7 @@ protected:
             const QRectF lr(2, ir.bottom(), width() - 4, fm.height());
             p.drawText(lr, Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(destination().label, Qt::ElideRight, lr.width()));
         }
-        if (state().focused) {
-            QPainterPath ring;
-            ring.addRoundedRect(QRectF(rect()).adjusted(focusring::width, focusring::width, -focusring::width, -focusring::width), 4, 4);
-            focusring::paint(&p, ring, *detail::themeOf(this));
-        }
+        paintInsetFocusRing(&p, *detail::themeOf(this));
     }
 
 private:
@@ -182,13 +178,7 @@ void BottomNavigationBar::paintEvent(QPaintEvent*)
 {
     const BottomNavigationBarTheme s = bottomNavigationBarTheme();
     QPainter p(this);
-    ElevationPainter::Container c;
-    c.rect = QRectF(rect());
-    c.elevation = s.elevation;
-    c.surface = detail::elevatedSurface(*detail::themeOf(this), s.background, QColor(), s.elevation);
-    c.shadow = detail::themeOf(this)->color(Role::shadow);
-    c.generation = ThemeScope::generationFor(this);
-    ElevationPainter::paint(&p, c);
+    detail::paintBarContainer(this, &p, s.background, s.elevation);
 }
 
 } // namespace material

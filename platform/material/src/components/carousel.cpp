@@ -2,11 +2,13 @@
 
 #include "component_support.h"
 #include "material/drag_marker.h"
+#include "material/theme_subscriber.h"
 
 #include <motion/motion.h>
 
 #include <QAccessibleWidget>
 #include <QDateTime>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -62,6 +64,7 @@ Carousel::Carousel(QWidget* parent) : QWidget(parent)
 {
     detail::installAccessibleFactoryOnce(carouselFactory);
     setOwnsDrag(this);
+    ThemeSubscriber::attach(this);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_anim = new QVariantAnimation(this);
@@ -337,7 +340,7 @@ void Carousel::paintEvent(QPaintEvent*)
             continue;
         p.fillPath(detail::roundedPath(r, std::min(itemRadius, r.width() / 2)), container);
     }
-    if (hasFocus() && (focusPolicy() & Qt::TabFocus) && count() > 0) {
+    if (hasFocus() && m_keyboardFocus && count() > 0) {
         const QRectF r = itemRect(currentItem()).adjusted(itemPadding, itemPadding, -itemPadding, -itemPadding);
         if (r.width() >= 1)
             detail::paintFocusRing(&p, r, std::min(itemRadius, r.width() / 2), *theme);
@@ -492,8 +495,24 @@ void Carousel::wheelEvent(QWheelEvent* event)
         event->accept();
 }
 
+void Carousel::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason r = event->reason();
+    m_keyboardFocus = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void Carousel::focusOutEvent(QFocusEvent* event)
+{
+    m_keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void Carousel::keyPressEvent(QKeyEvent* event)
 {
+    m_keyboardFocus = true;
     int step = 0;
     switch (event->key()) {
     case Qt::Key_Right: step = rtl() ? -1 : 1; break;

@@ -2,6 +2,7 @@
 
 #include "material/components/badge.h"
 #include "material/elevation_painter.h"
+#include "material/focus_ring.h"
 #include "material/ink_ripple.h"
 #include "material/theme_host.h"
 #include "material/theme_scope.h"
@@ -11,6 +12,8 @@
 #include <QAccessibleWidget>
 #include <QEasingCurve>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -248,6 +251,38 @@ void wireItem(QObject* bar, QList<NavItem*>& items, NavItem* item, int& selected
         item->setSelected(true);
     }
     updateTabStops(items, selected);
+}
+
+void NavItem::paintPillFocusRing(QPainter* painter, const QRectF& pill, double radius, const Theme& theme) const
+{
+    if (!state().focused)
+        return;
+    QPainterPath ring;
+    const double gp = focusring::gap;
+    ring.addRoundedRect(pill.adjusted(-gp, -gp, gp, gp), radius + gp, radius + gp);
+    focusring::paint(painter, ring, theme);
+}
+
+void NavItem::paintInsetFocusRing(QPainter* painter, const Theme& theme) const
+{
+    if (!state().focused)
+        return;
+    QPainterPath ring;
+    const double w = focusring::width;
+    ring.addRoundedRect(QRectF(rect()).adjusted(w, w, -w, -w), 4, 4);
+    focusring::paint(painter, ring, theme);
+}
+
+void paintBarContainer(QWidget* bar, QPainter* painter, const QColor& background, double elevation)
+{
+    const auto theme = themeOf(bar);
+    ElevationPainter::Container c;
+    c.rect = QRectF(bar->rect());
+    c.elevation = elevation;
+    c.surface = elevatedSurface(*theme, background, QColor(), elevation);
+    c.shadow = theme->color(Role::shadow);
+    c.generation = ThemeScope::generationFor(bar);
+    ElevationPainter::paint(painter, c);
 }
 
 bool selectItem(const QList<NavItem*>& items, int& selected, int index, bool& changed)

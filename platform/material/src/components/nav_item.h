@@ -62,6 +62,11 @@ public:
     // Paints the destination's count badge (if any) on the icon at `iconRect`.
     void paintBadge(QPainter* painter, const QRectF& iconRect) const;
 
+    // The keyboard focus ring (only while focused from the keyboard): around the item's `pill`
+    // of corner `radius`, a gap outside it, or, for items without a pill, just inside the item.
+    void paintPillFocusRing(QPainter* painter, const QRectF& pill, double radius, const Theme& theme) const;
+    void paintInsetFocusRing(QPainter* painter, const Theme& theme) const;
+
 protected:
     // After setSelected() changed the selection (an item that animates it starts here).
     virtual void selectionChanged(bool selected) { Q_UNUSED(selected); }
@@ -106,6 +111,9 @@ void installAccessibleFactory();
 // by elevation; under Material 2 in a dark theme a surface-coloured container lightens with its
 // elevation instead, so bars stand out from the page.
 QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation);
+
+// Paints a bar's flat or raised container over its whole rect (shadow in the theme's shadow role).
+void paintBarContainer(QWidget* bar, QPainter* painter, const QColor& background, double elevation);
 
 // The font of a text style, at `pixelSize` when that is positive.
 QFont fontFor(const TextStyle& style, double pixelSize = 0);

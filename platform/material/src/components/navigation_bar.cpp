@@ -98,12 +98,7 @@ protected:
             const QRectF lr(2, pill.bottom() + kLabelGap, width() - 4, fm.height());
             p.drawText(lr, Qt::AlignHCenter | Qt::AlignTop, fm.elidedText(destination().label, Qt::ElideRight, lr.width()));
         }
-        if (state().focused) {
-            QPainterPath ring;
-            const double gp = focusring::gap;
-            ring.addRoundedRect(pill.adjusted(-gp, -gp, gp, gp), radius + gp, radius + gp);
-            focusring::paint(&p, ring, *theme);
-        }
+        paintPillFocusRing(&p, pill, radius, *theme);
     }
 
 private:

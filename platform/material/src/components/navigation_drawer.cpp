@@ -86,12 +86,7 @@ protected:
             lr.moveLeft(ir.left() - kLabelGap - lr.width());
         p.drawText(lr, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    QFontMetricsF(p.font()).elidedText(destination().label, Qt::ElideRight, lr.width()));
-        if (state().focused) {
-            QPainterPath ring;
-            const double gp = focusring::gap;
-            ring.addRoundedRect(pill.adjusted(-gp, -gp, gp, gp), radius + gp, radius + gp);
-            focusring::paint(&p, ring, *theme);
-        }
+        paintPillFocusRing(&p, pill, radius, *theme);
     }
 
 private:

@@ -122,12 +122,7 @@ protected:
                        fm.elidedText(destination().label, Qt::ElideRight, lr.width()));
         }
         p.setOpacity(1);
-        if (state().focused) {
-            QPainterPath ring;
-            const double gp = focusring::gap;
-            ring.addRoundedRect(pill.adjusted(-gp, -gp, gp, gp), radius + gp, radius + gp);
-            focusring::paint(&p, ring, *theme);
-        }
+        paintPillFocusRing(&p, pill, radius, *theme);
     }
 
 private:
@@ -318,13 +313,7 @@ void NavigationRail::paintEvent(QPaintEvent*)
 {
     const NavigationRailTheme s = navigationRailTheme();
     QPainter p(this);
-    ElevationPainter::Container c;
-    c.rect = QRectF(rect());
-    c.elevation = s.elevation;
-    c.surface = detail::elevatedSurface(*detail::themeOf(this), s.background, QColor(), s.elevation);
-    c.shadow = detail::themeOf(this)->color(Role::shadow);
-    c.generation = ThemeScope::generationFor(this);
-    ElevationPainter::paint(&p, c);
+    detail::paintBarContainer(this, &p, s.background, s.elevation);
 }
 
 } // namespace material

@@ -106,8 +106,7 @@ void RangeSlider::moveActiveTo(double value)
 
 double RangeSlider::keyStep() const
 {
-    const double span = m_max - m_min;
-    return m_divisions > 0 ? span / m_divisions : span / 20.0;
+    return sliderparts::keyStep(m_min, m_max, m_divisions);
 }
 
 void RangeSlider::setStyleOverride(StyleOverride style)
@@ -129,27 +128,22 @@ QStringList RangeSlider::visibleLabels() const
 
 QSize RangeSlider::sizeHint() const
 {
-    const auto theme = selection::themeOf(this);
-    const double h = selection::tapEdge(*theme, 2 * sliderparts::overlayRadius, theme->density.vertical);
-    return QSize(int(2 * sliderparts::trackInset + 144), int(std::ceil(h)));
+    return sliderparts::sizeHint(this);
 }
 
 QSize RangeSlider::minimumSizeHint() const
 {
-    return QSize(int(2 * sliderparts::trackInset + 48), sizeHint().height());
+    return sliderparts::minimumSizeHint(this);
 }
 
 double RangeSlider::fractionOf(double v) const
 {
-    return m_max > m_min ? (v - m_min) / (m_max - m_min) : 0.0;
+    return sliderparts::fractionOf(v, m_min, m_max);
 }
 
 double RangeSlider::valueAtX(double x) const
 {
-    const auto theme = selection::themeOf(this);
-    const auto look = sliderparts::lookFor(*theme, style(), true);
-    const QRectF track = sliderparts::trackRect(rect(), look);
-    return m_min + sliderparts::fractionAt(track, x, layoutDirection() == Qt::RightToLeft) * (m_max - m_min);
+    return sliderparts::valueAtX(this, style(), x, m_min, m_max);
 }
 
 void RangeSlider::paintEvent(QPaintEvent*)
@@ -287,23 +281,15 @@ void RangeSlider::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const double step = keyStep();
     const double current = m_active == Thumb::start ? m_start : m_end;
-    double target = current;
-    switch (event->key()) {
-    case Qt::Key_Left: target += rtl ? step : -step; break;
-    case Qt::Key_Right: target += rtl ? -step : step; break;
-    case Qt::Key_Up: target += step; break;
-    case Qt::Key_Down: target -= step; break;
-    case Qt::Key_PageUp: target += 10 * step; break;
-    case Qt::Key_PageDown: target -= 10 * step; break;
-    case Qt::Key_Home: target = m_min; break;
-    case Qt::Key_End: target = m_max; break;
-    default: QWidget::keyPressEvent(event); return;
+    const auto target = sliderparts::keyTarget(event->key(), current, m_min, m_max, keyStep(),
+                                               layoutDirection() == Qt::RightToLeft);
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
     }
     m_keyShown = true;
-    moveActiveTo(target);
+    moveActiveTo(*target);
     refreshIndicator();
     event->accept();
 }

@@ -185,24 +185,9 @@ void SegmentedButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     for (const detail::Segment* s : m_segments) {
         const QRectF cellRect(s->geometry());
-        QPainterPath cell;
-        cell.addRect(cellRect);
-        const QPainterPath shape = outer.intersected(cell);
-        const bool enabled = s->isEnabled();
         const bool selected = s->isChecked();
-        QColor fill = selected ? t.selectedContainer : t.unselectedContainer;
-        if (!enabled && selected)
-            fill = StateLayer::withOpacity(onSurface, stateopacity::disabledContainer);
-        if (fill.alpha() > 0)
-            p.fillPath(shape, fill);
-        const QColor content = !enabled ? t.disabledContent : (selected ? t.selectedContent : t.unselectedContent);
-        if (enabled) {
-            StateLayer::paint(&p, shape, content, s->state());
-            p.save();
-            p.translate(s->pos());
-            s->tracker->ink()->paint(&p, shape.translated(-QPointF(s->pos())), content);
-            p.restore();
-        }
+        const QColor content = !s->isEnabled() ? t.disabledContent : (selected ? t.selectedContent : t.unselectedContent);
+        detail::paintSegmentBack(&p, s, outer, t.selectedContainer, t.unselectedContainer, content, onSurface);
         // Content centred: the check mark (selected) or the icon, then the label.
         const QString leading = selected && m_showSelectedIcon ? QStringLiteral("check") : s->iconName;
         const double text = detail::textWidth(t.label, s->text());
@@ -217,20 +202,13 @@ void SegmentedButton::paintEvent(QPaintEvent*)
                           s->text(), t.label, content, Qt::AlignCenter);
     }
     const QColor border = isEnabled() ? t.border : StateLayer::withOpacity(onSurface, stateopacity::disabledContainer);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, t.borderWidth));
-    const double hw = t.borderWidth / 2;
-    p.drawPath(detail::roundedPath(band.adjusted(hw, hw, -hw, -hw), radius - hw));
+    detail::paintSegmentOutline(&p, band, radius, border, t.borderWidth);
     for (int i = 1; i < count(); ++i) {
         const QRect a = m_segments[i - 1]->geometry();
         const double x = rtl ? a.left() : a.right() + 1;
         p.drawLine(QPointF(x, band.top() + t.borderWidth), QPointF(x, band.bottom() - t.borderWidth));
     }
-    for (int i = 0; i < count(); ++i) {
-        const detail::Segment* s = m_segments[i];
-        if (s->state().focused && s->isEnabled())
-            detail::paintFocusRing(&p, QRectF(s->geometry()), (i == 0 || i == count() - 1) ? radius : 0, *theme);
-    }
+    detail::paintSegmentFocusRings(&p, m_segments, radius, *theme);
 }
 
 } // namespace material

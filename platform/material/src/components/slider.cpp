@@ -85,8 +85,7 @@ void Slider::setLabel(const QString& label)
 
 double Slider::keyStep() const
 {
-    const double span = m_max - m_min;
-    return m_divisions > 0 ? span / m_divisions : span / 20.0;
+    return sliderparts::keyStep(m_min, m_max, m_divisions);
 }
 
 void Slider::setStyleOverride(StyleOverride style)
@@ -109,27 +108,22 @@ QStringList Slider::visibleLabels() const
 
 QSize Slider::sizeHint() const
 {
-    const auto theme = selection::themeOf(this);
-    const double h = selection::tapEdge(*theme, 2 * sliderparts::overlayRadius, theme->density.vertical);
-    return QSize(int(2 * sliderparts::trackInset + 144), int(std::ceil(h)));
+    return sliderparts::sizeHint(this);
 }
 
 QSize Slider::minimumSizeHint() const
 {
-    return QSize(int(2 * sliderparts::trackInset + 48), sizeHint().height());
+    return sliderparts::minimumSizeHint(this);
 }
 
 double Slider::fraction() const
 {
-    return m_max > m_min ? (m_value - m_min) / (m_max - m_min) : 0.0;
+    return sliderparts::fractionOf(m_value, m_min, m_max);
 }
 
 double Slider::valueAtX(double x) const
 {
-    const auto theme = selection::themeOf(this);
-    const auto look = sliderparts::lookFor(*theme, style(), true);
-    const QRectF track = sliderparts::trackRect(rect(), look);
-    return m_min + sliderparts::fractionAt(track, x, layoutDirection() == Qt::RightToLeft) * (m_max - m_min);
+    return sliderparts::valueAtX(this, style(), x, m_min, m_max);
 }
 
 void Slider::paintEvent(QPaintEvent*)
@@ -232,22 +226,14 @@ void Slider::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const double step = keyStep();
-    double target = m_value;
-    switch (event->key()) {
-    case Qt::Key_Left: target += rtl ? step : -step; break;
-    case Qt::Key_Right: target += rtl ? -step : step; break;
-    case Qt::Key_Up: target += step; break;
-    case Qt::Key_Down: target -= step; break;
-    case Qt::Key_PageUp: target += 10 * step; break;
-    case Qt::Key_PageDown: target -= 10 * step; break;
-    case Qt::Key_Home: target = m_min; break;
-    case Qt::Key_End: target = m_max; break;
-    default: QWidget::keyPressEvent(event); return;
+    const auto target = sliderparts::keyTarget(event->key(), m_value, m_min, m_max, keyStep(),
+                                               layoutDirection() == Qt::RightToLeft);
+    if (!target) {
+        QWidget::keyPressEvent(event);
+        return;
     }
     m_keyShown = true;
-    setValueByUser(target);
+    setValueByUser(*target);
     refreshIndicator();
     event->accept();
 }

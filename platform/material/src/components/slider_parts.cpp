@@ -13,6 +13,47 @@
 
 namespace material::sliderparts {
 
+double keyStep(double min, double max, int divisions)
+{
+    const double span = max - min;
+    return divisions > 0 ? span / divisions : span / 20.0;
+}
+
+std::optional<double> keyTarget(int key, double current, double min, double max, double step, bool rtl)
+{
+    switch (key) {
+    case Qt::Key_Left: return current + (rtl ? step : -step);
+    case Qt::Key_Right: return current + (rtl ? -step : step);
+    case Qt::Key_Up: return current + step;
+    case Qt::Key_Down: return current - step;
+    case Qt::Key_PageUp: return current + 10 * step;
+    case Qt::Key_PageDown: return current - 10 * step;
+    case Qt::Key_Home: return min;
+    case Qt::Key_End: return max;
+    default: return std::nullopt;
+    }
+}
+
+double valueAtX(const QWidget* slider, const SliderTheme& s, double x, double min, double max)
+{
+    const auto theme = selection::themeOf(slider);
+    const auto look = lookFor(*theme, s, true);
+    const QRectF track = trackRect(slider->rect(), look);
+    return min + fractionAt(track, x, slider->layoutDirection() == Qt::RightToLeft) * (max - min);
+}
+
+QSize sizeHint(const QWidget* slider)
+{
+    const auto theme = selection::themeOf(slider);
+    const double h = selection::tapEdge(*theme, 2 * overlayRadius, theme->density.vertical);
+    return QSize(int(2 * trackInset + 144), int(std::ceil(h)));
+}
+
+QSize minimumSizeHint(const QWidget* slider)
+{
+    return QSize(int(2 * trackInset + 48), sizeHint(slider).height());
+}
+
 Look lookFor(const Theme& theme, const SliderTheme& s, bool enabled)
 {
     Look l;

@@ -7,14 +7,30 @@
 #include "material/theme.h"
 
 #include <QList>
+#include <QSize>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 
 namespace material::sliderparts {
+
+// How far the arrow keys move a value: one division, or a twentieth of the range.
+double keyStep(double min, double max, int divisions);
+// Where `key` moves a value at `current` (Page keys ten steps, Home and End to the ends, Left
+// and Right mirrored in right to left); nothing for a key a slider does not take.
+std::optional<double> keyTarget(int key, double current, double min, double max, double step, bool rtl);
+// 0..1 along [min, max].
+inline double fractionOf(double v, double min, double max) { return max > min ? (v - min) / (max - min) : 0.0; }
+// The value under the pointer at `x` in `slider`, styled by `s`.
+double valueAtX(const QWidget* slider, const SliderTheme& s, double x, double min, double max);
+// The sliders' preferred and smallest sizes: a tap target high, a short track wide.
+QSize sizeHint(const QWidget* slider);
+QSize minimumSizeHint(const QWidget* slider);
 
 // Room at either end of the track for the thumb's reaction circle.
 inline constexpr double trackInset = 24;

@@ -75,11 +75,7 @@ protected:
             if (iconRect.isNull())
                 paintBadge(&p, QRectF(textRect.right() - kIconSize + 8, textRect.top() - 4, kIconSize, kIconSize));
         }
-        if (st.focused) {
-            QPainterPath ring;
-            ring.addRoundedRect(QRectF(rect()).adjusted(focusring::width, focusring::width, -focusring::width, -focusring::width), 4, 4);
-            focusring::paint(&p, ring, *theme);
-        }
+        paintInsetFocusRing(&p, *theme);
     }
 
 

@@ -188,24 +188,8 @@ void ToggleButtons::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     for (const detail::Segment* s : m_segments) {
-        QPainterPath cell;
-        cell.addRect(QRectF(s->geometry()));
-        const QPainterPath shape = outer.intersected(cell);
-        const InteractionState st = s->state();
-        const bool enabled = s->isEnabled();
-        QColor fill = s->isChecked() ? t.selectedFill : t.unselectedFill;
-        if (!enabled && s->isChecked())
-            fill = StateLayer::withOpacity(onSurface, stateopacity::disabledContainer);
-        if (fill.alpha() > 0)
-            p.fillPath(shape, fill);
-        const QColor content = !enabled ? t.disabledContent : (s->isChecked() ? t.selectedContent : t.content);
-        if (enabled) {
-            StateLayer::paint(&p, shape, t.overlay, st);
-            p.save();
-            p.translate(s->pos());
-            s->tracker->ink()->paint(&p, shape.translated(-QPointF(s->pos())), t.overlay);
-            p.restore();
-        }
+        detail::paintSegmentBack(&p, s, outer, t.selectedFill, t.unselectedFill, t.overlay, onSurface);
+        const QColor content = !s->isEnabled() ? t.disabledContent : (s->isChecked() ? t.selectedContent : t.content);
         const QRectF cellRect(s->geometry());
         if (!s->iconName.isEmpty()) {
             const QRectF icon(cellRect.center().x() - kIconSize / 2, cellRect.center().y() - kIconSize / 2, kIconSize, kIconSize);
@@ -215,21 +199,14 @@ void ToggleButtons::paintEvent(QPaintEvent*)
         }
     }
     // One outline around the row and a line between neighbours.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, t.borderWidth));
-    const double hw = t.borderWidth / 2;
-    p.drawPath(detail::roundedPath(band.adjusted(hw, hw, -hw, -hw), radius - hw));
+    detail::paintSegmentOutline(&p, band, radius, border, t.borderWidth);
     for (int i = 1; i < count(); ++i) {
         const QRect a = m_segments[i - 1]->geometry();
         const QRect b = m_segments[i]->geometry();
         const double x = (std::min(a.right(), b.right()) + 1 + std::max(a.left(), b.left())) / 2.0;
         p.drawLine(QPointF(x, band.top() + t.borderWidth), QPointF(x, band.bottom() - t.borderWidth));
     }
-    for (const detail::Segment* s : m_segments)
-        if (s->state().focused && s->isEnabled()) {
-            const bool end = s == m_segments.front() || s == m_segments.back();
-            detail::paintFocusRing(&p, QRectF(s->geometry()), end ? radius : 0, *theme);
-        }
+    detail::paintSegmentFocusRings(&p, m_segments, radius, *theme);
 }
 
 } // namespace material

@@ -14,7 +14,7 @@ struct Drawing {
 
 // Outlined forms the icon font lacks, drawn for this program on the Material 24 px grid
 // with 2 px strokes. Only the alpha is used: the painter recolours them.
-constexpr std::array<Drawing, 18> kDrawings{{
+constexpr std::array<Drawing, 19> kDrawings{{
     {"home_outlined", R"(<path d="M4 10.5 L12 4 L20 10.5 V20 H14.5 V14 H9.5 V20 H4 Z"/>)"},
     {"person_outlined", R"(<circle cx="12" cy="8" r="3.6"/><path d="M4.5 20 V18.5 C4.5 15.6 8.5 14.2 12 14.2 C15.5 14.2 19.5 15.6 19.5 18.5 V20 Z"/>)"},
     {"notifications_outlined", R"(<path d="M6 17 V11 C6 7.6 8.6 5 12 5 C15.4 5 18 7.6 18 11 V17 L19.5 18.5 H4.5 Z"/><path d="M10 20.5 H14"/>)"},
@@ -33,6 +33,7 @@ constexpr std::array<Drawing, 18> kDrawings{{
     {"palette_outlined", R"(<path d="M12 3.5 C7.3 3.5 3.5 7.3 3.5 12 C3.5 16.7 7.3 20.5 12 20.5 C12.9 20.5 13.5 19.8 13.5 19 C13.5 18.1 12.8 17.6 12.8 16.8 C12.8 16 13.5 15.3 14.3 15.3 H16 C18.5 15.3 20.5 13.3 20.5 10.8 C20.5 6.7 16.7 3.5 12 3.5 Z"/><circle cx="7.5" cy="11.5" r="1"/><circle cx="10" cy="7.5" r="1"/><circle cx="14.5" cy="7.5" r="1"/><circle cx="17" cy="11" r="1"/>)"},
     {"devices_outlined", R"(<path d="M4 16.5 V6 H19.5"/><path d="M2 18.5 H12.5"/><rect x="15" y="9" width="6" height="10.5" rx="1"/>)"},
     {"fuchsia", R"(<path d="M5 8.5 A3.5 3.5 0 1 0 8.5 12 H15.5 A3.5 3.5 0 1 0 19 15.5"/><circle cx="12" cy="12" r="1.2"/>)"},
+    {"layers_outlined", R"(<path d="M12 3.5 L20 9.5 L12 15.5 L4 9.5 Z"/><path d="M5 13.8 L12 19 L19 13.8"/>)"},
 }};
 
 } // namespace

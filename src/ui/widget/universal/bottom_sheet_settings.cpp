@@ -373,7 +373,7 @@ void BottomSheetSettings::openStyleMenu()
     });
     connect(menu, &material::PopupList::dismissed, this, [this] { m_style->tile()->setFocus(Qt::PopupFocusReason); });
     QWidget* t = m_style->tile();
-    menu->popupAt(t->mapToGlobal(isRightToLeft() ? t->rect().bottomRight() : t->rect().bottomLeft()) - QPoint(0, 4), 0);
+    menu->popupAt(t->mapToGlobal(isRightToLeft() ? t->rect().bottomRight() : t->rect().bottomLeft()) - QPoint(0, 4), isRightToLeft() ? t->width() : 0);
 }
 
 } // namespace ostrivane::universal

@@ -1,77 +1,158 @@
 #include "ui/widget/universal/color_scheme_popup_menu.h"
 
-#include "ui/widget/app/color_scheme_box.h"
-#include "ui/widget/universal/enum_popup_menu.h"
-
 #include <material/components/list_tile.h>
+#include <material/material_icons.h>
 #include <material/theme_scope.h>
 #include <material/theme_subscriber.h>
+#include <motion/motion.h>
+#include <scheme/color_scheme.h>
+#include <scheme/scheme_enums.h>
 
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
 
 namespace ostrivane::universal {
 
 namespace {
 
-constexpr int kRoleCount = 49;
-
-QColor withAlpha(QColor c, int alpha)
+QColor faded(QColor c, bool enabled)
 {
-    c.setAlpha(alpha);
+    if (!enabled) c.setAlphaF(c.alphaF() * 0.5);
     return c;
 }
 
 } // namespace
 
-QString ColorSchemeLabels::defaultName(bool enabled, bool useMaterial3) const
+ColorSchemeBox::ColorSchemeBox(QWidget* parent) : QWidget(parent)
 {
-    if (enabled) return useMaterial3 ? defaultLabel : defaultLabelM2.value_or(defaultLabel);
-    if (useMaterial3) return defaultDisabledLabel.value_or(defaultLabel);
-    if (defaultDisabledLabelM2) return *defaultDisabledLabelM2;
-    if (defaultDisabledLabel) return *defaultDisabledLabel;
-    return defaultLabelM2.value_or(defaultLabel);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_shownBackground = v.value<QColor>();
+        update();
+    });
+    material::ThemeSubscriber::attach(this, [this] { updateGeometry(); });
+}
+
+void ColorSchemeBox::setSelected(bool selected)
+{
+    m_selected = selected;
+    update();
+}
+
+void ColorSchemeBox::setIconColor(const QColor& colour)
+{
+    m_icon = colour;
+    update();
+}
+
+void ColorSchemeBox::setBackgroundColor(const QColor& colour)
+{
+    if (colour == m_background) return;
+    const QColor from = m_shownBackground.isValid() ? m_shownBackground : colour;
+    m_background = colour;
+    m_fade.stop();
+    const int ms = motion::duration(200);
+    if (ms <= 0 || !isVisible()) {
+        m_shownBackground = colour;
+        update();
+        return;
+    }
+    m_fade.setDuration(ms);
+    m_fade.setStartValue(from);
+    m_fade.setEndValue(colour);
+    m_fade.start();
+}
+
+void ColorSchemeBox::setBorderColor(const QColor& colour)
+{
+    m_border = colour;
+    update();
+}
+
+void ColorSchemeBox::setTextured(bool textured)
+{
+    m_textured = textured;
+    update();
+}
+
+QSize ColorSchemeBox::sizeHint() const
+{
+    const auto& t = material::ThemeScope::themeFor(this)->toggleButtons;
+    return {int((t.minWidth > 0 ? t.minWidth : 38) + 16), int(t.minHeight > 0 ? t.minHeight : 34)};
+}
+
+void ColorSchemeBox::paintEvent(QPaintEvent*)
+{
+    const auto theme = material::ThemeScope::themeFor(this);
+    const double radius = theme->toggleButtons.radius > 0 ? theme->toggleButtons.radius : 20;
+    const QSize s = sizeHint();
+    QRectF box((width() - s.width()) / 2.0, (height() - s.height()) / 2.0, s.width(), s.height());
+    const double bw = borderWidth();
+    box.adjust(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = std::min(radius, std::min(box.width(), box.height()) / 2);
+    QPainterPath path;
+    path.addRoundedRect(box, r, r);
+    p.fillPath(path, m_shownBackground.isValid() ? m_shownBackground : m_background);
+    p.strokePath(path, QPen(m_border, bw));
+    const double icon = std::min(24.0, box.height() - 8);
+    material::MaterialIcons::paint(&p, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
+                                   m_textured ? QStringLiteral("texture_outlined") : QStringLiteral("palette_outlined"), m_icon);
+}
+
+QString colorSchemeDefaultName(const ColorSchemeDefaults& d, bool enabled, bool m3)
+{
+    if (enabled) return m3 ? d.defaultLabel : d.defaultLabelM2.value_or(d.defaultLabel);
+    if (m3) return d.defaultDisabledLabel.value_or(d.defaultLabel);
+    if (d.defaultDisabledLabelM2) return *d.defaultDisabledLabelM2;
+    if (d.defaultDisabledLabel) return *d.defaultDisabledLabel;
+    return d.defaultLabelM2.value_or(d.defaultLabel);
 }
 
 ColorSchemePopupMenu::ColorSchemePopupMenu(const QString& title, QWidget* parent)
-    : ListTileReveal(title, parent), m_swatch(new ColorSchemeBox), m_icon(new GlyphIcon)
+    : ListTileReveal(title, parent), m_swatch(new ColorSchemeBox)
 {
-    m_swatch->setChild(m_icon);
     setTrailing(m_swatch);
     setOnTap([this] { openMenu(); });
     material::ThemeSubscriber::attach(this, [this] { refresh(); });
     refresh();
 }
 
-void ColorSchemePopupMenu::setValue(std::optional<scheme::Role> value)
+void ColorSchemePopupMenu::setValue(std::optional<material::Role> value)
 {
     m_value = value;
     refresh();
 }
 
-void ColorSchemePopupMenu::setLabels(const ColorSchemeLabels& labels)
+void ColorSchemePopupMenu::setLabels(const QString& prefix, const QString& suffix)
 {
-    m_labels = labels;
+    m_prefix = prefix;
+    m_suffix = suffix;
     refresh();
 }
 
-void ColorSchemePopupMenu::setLabelPrefix(const QString& prefix)
+void ColorSchemePopupMenu::setDefaults(const ColorSchemeDefaults& defaults)
 {
-    m_prefix = prefix;
+    m_defaults = defaults;
     refresh();
 }
 
 QString ColorSchemePopupMenu::defaultItemLabel() const
 {
-    const auto theme = material::ThemeScope::themeFor(this);
-    return QStringLiteral("default (") + m_labels.defaultName(isEnabled(), theme->useMaterial3) + QLatin1Char(')');
+    return QStringLiteral("default (") + colorSchemeDefaultName(m_defaults, isEnabled(), material::ThemeScope::themeFor(this)->useMaterial3)
+           + QLatin1Char(')');
 }
 
 QString ColorSchemePopupMenu::subtitleText() const
 {
-    return m_prefix + (isEnabled() && m_value ? scheme::roleName(*m_value) : defaultItemLabel());
+    const QString name = isEnabled() && m_value ? scheme::roleName(*m_value) : defaultItemLabel();
+    return m_prefix + name + m_suffix;
 }
 
-int ColorSchemePopupMenu::initialItem() const { return isEnabled() && m_value ? int(*m_value) + 1 : 0; }
+int ColorSchemePopupMenu::initialItem() const { return isEnabled() && m_value ? scheme::enumIndex(*m_value) + 1 : 0; }
 
 void ColorSchemePopupMenu::openMenu()
 {
@@ -81,22 +162,22 @@ void ColorSchemePopupMenu::openMenu()
     menu->setAttribute(Qt::WA_DeleteOnClose);
     QList<material::PopupListItem> items;
     items.append({defaultItemLabel(), QStringLiteral("texture_outlined"), true, 0});
-    for (int i = 0; i < kRoleCount; ++i)
-        items.append({scheme::roleName(scheme::Role(i)), QStringLiteral("palette_outlined"), true, i + 1});
+    for (int i = 0; i < scheme::memberCount<material::Role>(); ++i)
+        items.append({scheme::roleName(*scheme::enumFromIndex<material::Role>(i)), QStringLiteral("palette_outlined"), true, i + 1});
     menu->setItems(items);
     menu->setAnimated(false);
     menu->setExactWidth(300);
     menu->setMaxHeight(600);
     menu->setInitialIndex(initialItem());
+    menu->scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_menu = menu;
     connect(menu, &material::PopupList::chosen, this, [this](int item) {
         tile()->setFocus(Qt::PopupFocusReason);
-        if (m_onChanged) m_onChanged(item <= 0 ? std::nullopt : std::optional<scheme::Role>(scheme::Role(item - 1)));
+        if (m_onChanged) m_onChanged(item <= 0 ? std::nullopt : scheme::enumFromIndex<material::Role>(item - 1));
     });
     connect(menu, &material::PopupList::dismissed, this, [this] { tile()->setFocus(Qt::PopupFocusReason); });
     const QRect r = tile()->rect();
-    const QPoint corner = isRightToLeft() ? r.bottomRight() : r.bottomLeft();
-    menu->popupAt(tile()->mapToGlobal(corner) - QPoint(0, 4), 0);
+    menu->popupAt(tile()->mapToGlobal(isRightToLeft() ? r.bottomRight() : r.bottomLeft()) - QPoint(0, 4), 300);
 }
 
 void ColorSchemePopupMenu::changeEvent(QEvent* event)
@@ -110,15 +191,18 @@ void ColorSchemePopupMenu::refresh()
     setSubtitle(subtitleText());
     const auto theme = material::ThemeScope::themeFor(this);
     const bool enabled = isEnabled();
-    const int a = enabled ? 255 : 128;
-    m_swatch->setBorderColor(withAlpha(theme->color(material::Role::outline), a));
+    using material::Role;
     if (enabled && m_value) {
         m_swatch->setBackgroundColor(theme->color(*m_value));
-        m_icon->setGlyph(QStringLiteral("palette_outlined"), theme->color(scheme::contrastingRole(*m_value)));
+        m_swatch->setIconColor(theme->color(scheme::contrastingRole(*m_value)));
+        m_swatch->setTextured(false);
     } else {
-        m_swatch->setBackgroundColor(theme->color(material::Role::surface));
-        m_icon->setGlyph(QStringLiteral("texture_outlined"), withAlpha(theme->color(material::Role::onSurface), a));
+        m_swatch->setBackgroundColor(theme->color(Role::surface));
+        m_swatch->setIconColor(faded(theme->color(Role::onSurface), enabled));
+        m_swatch->setTextured(!m_value);
     }
+    m_swatch->setBorderColor(faded(theme->color(Role::outline), enabled));
+    m_swatch->setSelected(false);
 }
 
 } // namespace ostrivane::universal

@@ -1,65 +1,81 @@
 #pragma once
 
-// A picker for a nullable colour-role setting: a reveal tile naming the role (or the default
-// with its name) with a swatch of the role's colour at its end; a tap opens a 300-wide pop-up
-// list of the default and the 49 roles in their stored order.
+// The settings screens' colour swatch (ColorSchemeBox, sized and rounded like the toggle
+// buttons) and the picker of a nullable colour role (ColorSchemePopupMenu): a reveal tile with
+// the role's swatch; its pop-up list holds the default item and the 49 roles in stored order.
 #include "ui/widget/universal/list_tile_reveal.h"
 
 #include <material/components/popup_list.h>
-#include <scheme/color_scheme.h>
+#include <material/theme.h>
 
 #include <QPointer>
-
-#include <functional>
-#include <optional>
-
-namespace ostrivane {
-class ColorSchemeBox;
-}
+#include <QVariantAnimation>
 
 namespace ostrivane::universal {
 
-class GlyphIcon;
+class ColorSchemeBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColorSchemeBox(QWidget* parent = nullptr);
+    void setSelected(bool selected);
+    void setIconColor(const QColor& colour);
+    void setBackgroundColor(const QColor& colour);
+    void setBorderColor(const QColor& colour);
+    void setTextured(bool textured);
+    bool isSelected() const { return m_selected; }
+    bool isTextured() const { return m_textured; }
+    QColor backgroundColor() const { return m_background; }
+    double borderWidth() const { return m_selected ? 2 : 1; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
-// The default's names by look and enabled state; the shown name is the first present one.
-struct ColorSchemeLabels {
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    bool m_selected = false;
+    bool m_textured = false;
+    QColor m_icon, m_background, m_border;
+    QColor m_shownBackground;
+    QVariantAnimation m_fade;
+};
+
+struct ColorSchemeDefaults {
     QString defaultLabel;
     std::optional<QString> defaultLabelM2;
     std::optional<QString> defaultDisabledLabel;
     std::optional<QString> defaultDisabledLabelM2;
-
-    QString defaultName(bool enabled, bool useMaterial3) const;
 };
+
+// The default name D for the enabled state and look.
+QString colorSchemeDefaultName(const ColorSchemeDefaults& d, bool enabled, bool useMaterial3);
 
 class ColorSchemePopupMenu : public ListTileReveal {
     Q_OBJECT
 public:
     explicit ColorSchemePopupMenu(const QString& title, QWidget* parent = nullptr);
+    void setValue(std::optional<material::Role> value);
+    void setOnChanged(std::function<void(std::optional<material::Role>)> onChanged) { m_onChanged = std::move(onChanged); }
+    void setLabels(const QString& prefix, const QString& suffix);
+    void setDefaults(const ColorSchemeDefaults& defaults);
 
-    void setValue(std::optional<scheme::Role> value);
-    std::optional<scheme::Role> value() const { return m_value; }
-    void setLabels(const ColorSchemeLabels& labels);
-    void setLabelPrefix(const QString& prefix);
-    void setOnChanged(std::function<void(std::optional<scheme::Role>)> onChanged) { m_onChanged = std::move(onChanged); }
-
-    // "default (name)" for the current look and state.
-    QString defaultItemLabel() const;
     QString subtitleText() const;
+    QString defaultItemLabel() const;
     int initialItem() const;
     void openMenu();
     material::PopupList* menu() const { return m_menu; }
+    ColorSchemeBox* swatch() const { return m_swatch; }
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void refresh();
-    std::optional<scheme::Role> m_value;
-    ColorSchemeLabels m_labels;
-    QString m_prefix;
-    std::function<void(std::optional<scheme::Role>)> m_onChanged;
+    std::optional<material::Role> m_value;
+    std::function<void(std::optional<material::Role>)> m_onChanged;
+    QString m_prefix, m_suffix;
+    ColorSchemeDefaults m_defaults;
     ColorSchemeBox* m_swatch;
-    GlyphIcon* m_icon;
     QPointer<material::PopupList> m_menu;
 };
 

@@ -108,7 +108,7 @@ void EnumPopupMenuBase::openMenu()
     connect(menu, &material::PopupList::dismissed, this, [this] { tile()->setFocus(Qt::PopupFocusReason); });
     const QRect r = tile()->rect();
     const QPoint corner = isRightToLeft() ? r.bottomRight() : r.bottomLeft();
-    menu->popupAt(tile()->mapToGlobal(corner) - QPoint(0, 4), 0);
+    menu->popupAt(tile()->mapToGlobal(corner) - QPoint(0, 4), isRightToLeft() ? tile()->width() : 0);
 }
 
 void EnumPopupMenuBase::changeEvent(QEvent* event)

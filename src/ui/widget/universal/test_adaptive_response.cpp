@@ -157,7 +157,7 @@ void PlatformPopupMenu::openMenu()
     });
     connect(menu, &material::PopupList::dismissed, this, [this] { tile()->setFocus(Qt::PopupFocusReason); });
     const QPoint at = tile()->mapToGlobal(tile()->rect().bottomLeft()) - QPoint(0, 4);
-    menu->popupAt(isRightToLeft() ? tile()->mapToGlobal(tile()->rect().bottomRight()) - QPoint(0, 4) : at, 0);
+    menu->popupAt(isRightToLeft() ? tile()->mapToGlobal(tile()->rect().bottomRight()) - QPoint(0, 4) : at, isRightToLeft() ? tile()->width() : 0);
 }
 
 // ---- IsWebToggleButtons -------------------------------------------------------------------------

@@ -218,15 +218,51 @@ private slots:
         QVERIFY(sheet);
         QVERIFY(sheet->findChild<BottomSheetSettings*>());
         QTRY_VERIFY(sheet->isVisible());
-        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
-        if (!dir.isEmpty()) {
-            QTest::qWait(300);
-            window.grab().save(dir + QStringLiteral("/sheet-light-m3-en.png"));
-        }
         QPointer<material::BottomSheet> guard(sheet);
         QTest::keyClick(sheet->findChild<BottomSheetSettings*>()->schemeTile(), Qt::Key_Escape);
         QTRY_VERIFY(!guard || !guard->isVisible());
         Q_UNUSED(host);
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("m3");
+        QTest::addColumn<bool>("rtl");
+        for (bool rtl : {false, true})
+            for (bool m3 : {true, false})
+                for (bool dark : {false, true})
+                    QTest::addRow("%s-%s-%s", dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en") << dark << m3 << rtl;
+    }
+
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+        if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
+        QFETCH(bool, dark);
+        QFETCH(bool, m3);
+        QFETCH(bool, rtl);
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        c.setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light, false);
+        c.setUseMaterial3(m3, false);
+        connectRoot(c, this);
+        QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        {
+            QWidget window;
+            window.resize(1000, 800);
+            material::OverlayHost::mount(&window, true);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto* sheet = BottomSheetSettings::open(&window, c);
+            QVERIFY(sheet);
+            QTest::qWait(400);
+            QDir().mkpath(dir);
+            window.grab().save(dir + QStringLiteral("/sheet-%1-%2-%3.png").arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));
+            material::OverlayHost::wholeWindowHost()->closeAll();
+        }
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 

@@ -4,8 +4,12 @@
 
 #include "../../app/theme/theme_test_util.h"
 
+#include "app/theme/app_theme_enums.h"
 #include "app/theme/theme_controller.h"
+#include "ui/widget/universal/color_scheme_popup_menu.h"
+#include "ui/widget/universal/enum_popup_menu.h"
 #include "ui/widget/universal/list_tile_reveal.h"
+#include "ui/widget/app/color_scheme_box.h"
 #include "ui/widget/universal/test_adaptive_response.h"
 
 #include <material/components/button.h>
@@ -201,6 +205,108 @@ private slots:
         tile.tile()->setFocus();
         QTest::keyClick(tile.tile(), Qt::Key_Space);
         QCOMPARE(calls, 1);
+    }
+
+    void enumPickerLabelsItemsAndTheEnablingRule()
+    {
+        QWidget window;
+        window.resize(500, 300);
+        auto* picker = new EnumPopupMenu<AdaptiveResponse>(QStringLiteral("Adaptive response"), QStringLiteral("Default (Off)"), &window);
+        picker->resize(500, 80);
+        std::optional<std::optional<AdaptiveResponse>> chosen;
+        picker->setOnChanged([&](std::optional<AdaptiveResponse> v) { chosen = v; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(picker->subtitleText(), QStringLiteral("Default (Off)"));
+        QCOMPARE(picker->swatchIcon(), QStringLiteral("texture_outlined"));
+        QCOMPARE(picker->initialItem(), 0);
+        // A replacement default label shows whenever no value is in effect; item 0 keeps its text.
+        picker->setDefaultLabel(QStringLiteral("Platform default"));
+        QCOMPARE(picker->subtitleText(), QStringLiteral("Platform default"));
+        picker->openMenu();
+        QVERIFY(picker->menu());
+        QCOMPARE(picker->menu()->items().size(), 1 + scheme::memberCount<AdaptiveResponse>());
+        QCOMPARE(picker->menu()->items().at(0).text, QStringLiteral("Default (Off)"));
+        for (int i = 0; i < scheme::memberCount<AdaptiveResponse>(); ++i)
+            QCOMPARE(picker->menu()->items().at(i + 1).text, label(*scheme::enumFromIndex<AdaptiveResponse>(i)));
+        QTest::keyClick(picker->menu(), Qt::Key_Down);
+        QTest::keyClick(picker->menu(), Qt::Key_Return);
+        QVERIFY(chosen && *chosen == scheme::enumFromIndex<AdaptiveResponse>(0));
+
+        const AdaptiveResponse v = *scheme::enumFromIndex<AdaptiveResponse>(2);
+        picker->setValue(v);
+        QCOMPARE(picker->subtitleText(), label(v));
+        QCOMPARE(picker->initialItem(), 3);
+        QCOMPARE(picker->swatchIcon(), iconName(v));
+        picker->openMenu();
+        QCOMPARE(picker->menu()->currentIndex(), 3);
+        QTest::keyClick(picker->menu(), Qt::Key_Up);
+        QTest::keyClick(picker->menu(), Qt::Key_Up);
+        QTest::keyClick(picker->menu(), Qt::Key_Up);
+        QTest::keyClick(picker->menu(), Qt::Key_Return);
+        QVERIFY(chosen && !*chosen);  // item 0: null
+
+        // Disabled with a value: the default text and swatch, and no menu.
+        picker->setEnabled(false);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("Platform default"));
+        QCOMPARE(picker->swatchIcon(), QStringLiteral("texture_outlined"));
+        QCOMPARE(picker->initialItem(), 0);
+        QPointer<material::PopupList> before = picker->menu();
+        picker->openMenu();
+        QCOMPARE(picker->menu(), before.data());
+        picker->tile()->click();
+        QCOMPARE(picker->menu(), before.data());
+    }
+
+    void colourRolePickerDefaultsAndMenu()
+    {
+        const ColorSchemeDefaults d{QStringLiteral("not used"), QStringLiteral("surface"), std::nullopt, std::nullopt};
+        QCOMPARE(colorSchemeDefaultName(d, true, true), QStringLiteral("not used"));
+        QCOMPARE(colorSchemeDefaultName(d, true, false), QStringLiteral("surface"));
+        const ColorSchemeDefaults all{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        QCOMPARE(colorSchemeDefaultName(all, false, true), QStringLiteral("c"));
+        QCOMPARE(colorSchemeDefaultName(all, false, false), QStringLiteral("d"));
+        QCOMPARE(colorSchemeDefaultName({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), std::nullopt}, false, false),
+                 QStringLiteral("c"));
+        QCOMPARE(colorSchemeDefaultName({QStringLiteral("a"), QStringLiteral("b"), std::nullopt, std::nullopt}, false, false),
+                 QStringLiteral("b"));
+
+        QWidget window;
+        window.resize(500, 300);
+        auto* picker = new ColorSchemePopupMenu(QStringLiteral("Background color"), &window);
+        picker->resize(500, 80);
+        picker->setDefaults(d);
+        std::optional<std::optional<material::Role>> chosen;
+        picker->setOnChanged([&](std::optional<material::Role> v) {
+            chosen = v;
+            picker->setValue(v);
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QVERIFY(picker->swatch()->isTextured());
+        picker->setValue(material::Role::tertiary);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("tertiary"));
+        QVERIFY(!picker->swatch()->isTextured());
+        picker->openMenu();
+        QVERIFY(picker->menu());
+        QCOMPARE(picker->menu()->items().size(), 50);
+        QCOMPARE(picker->menu()->items().at(1).text, QStringLiteral("primary"));
+        QCOMPARE(picker->menu()->items().at(49).text, QStringLiteral("transparent"));
+        QCOMPARE(picker->menu()->currentIndex(), scheme::enumIndex(material::Role::tertiary) + 1);
+        QCOMPARE(picker->menu()->width() - 2 * picker->menu()->shadowMargin(), 300);
+        QTest::keyClick(picker->menu(), Qt::Key_Home);
+        QTest::keyClick(picker->menu(), Qt::Key_Return);
+        QVERIFY(chosen && !*chosen);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QVERIFY(picker->swatch()->isTextured());
+        // Disabled with a value: the default, and no menu.
+        picker->setValue(material::Role::primary);
+        picker->setEnabled(false);
+        QCOMPARE(picker->subtitleText(), QStringLiteral("default (not used)"));
+        QPointer<material::PopupList> before = picker->menu();
+        picker->openMenu();
+        QCOMPARE(picker->menu(), before.data());
     }
 
     void mockWebCyclesAndActualClearsBothWithOneNotification()

@@ -180,6 +180,25 @@ private slots:
         QVERIFY(!page->topHeader()->breadcrumb());
     }
 
+    void noButtonOnTheButtonsPageNavigates()
+    {
+        serviceLocator().reset();
+        auto& router = serviceLocator().registerSingleton<AppRouter, AppRouter>(std::make_unique<AppRouter>());
+        router.start();
+        QVERIFY(router.navigate(router.pathOf(QStringLiteral("ButtonsRoute"))));
+        const QString path = router.currentPath();
+        auto* page = new ButtonsScreen;
+        Framed f(page, 1000, 1280);
+        const auto buttons = page->findChildren<QAbstractButton*>();
+        QVERIFY(buttons.size() > 30);
+        for (auto* b : buttons)
+            if (b->isVisible() && b->isEnabled())
+                b->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(router.currentPath(), path);
+        serviceLocator().reset();
+    }
+
     void headerTitlesOfTheFrame()
     {
         const QList<std::pair<std::function<ShowcasePage*()>, QString>> pages = {

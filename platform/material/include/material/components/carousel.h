@@ -110,6 +110,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Logical (left-to-right) geometry of item `index` along the row: start and extent.
@@ -150,6 +152,7 @@ private:
     double m_lastMoveX = 0;
     double m_velocity = 0; // position units per second
     double m_wheelRemainder = 0;
+    bool m_keyboardFocus = false; // the ring shows only for focus that came by keyboard
 };
 
 } // namespace material

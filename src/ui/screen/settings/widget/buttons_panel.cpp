@@ -9,6 +9,7 @@
 #include "ui/widget/universal/color_scheme_popup_menu.h"
 
 #include <material/components/divider.h>
+#include <scheme/color_scheme.h>
 #include <material/theme_scope.h>
 #include <material/theme_subscriber.h>
 
@@ -132,24 +133,24 @@ void ButtonsPanel::refresh()
     const QString stadium = QStringLiteral("stadium");
     const QString fourDp = QStringLiteral("4 dp");
 
-    m_elevatedMain->setLabelPrefix(m3 ? QStringLiteral("Foreground color ") : QStringLiteral("Background color "));
-    m_elevatedMain->setLabels({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
+    m_elevatedMain->setLabels(m3 ? QStringLiteral("Foreground color ") : QStringLiteral("Background color "), QString());
+    m_elevatedMain->setDefaults({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
     m_elevatedMain->setEnabled(q);
     m_elevatedMain->setValue(c.elevatedButtonSchemeColor());
-    m_elevatedSecondary->setLabelPrefix(m3 ? QStringLiteral("Background color ") : QStringLiteral("Foreground color "));
-    m_elevatedSecondary->setLabels({QStringLiteral("surfaceContainerLow"), QStringLiteral("onPrimary"), std::nullopt, std::nullopt});
+    m_elevatedSecondary->setLabels(m3 ? QStringLiteral("Background color ") : QStringLiteral("Foreground color "), QString());
+    m_elevatedSecondary->setDefaults({QStringLiteral("surfaceContainerLow"), QStringLiteral("onPrimary"), std::nullopt, std::nullopt});
     m_elevatedSecondary->setEnabled(q);
     m_elevatedSecondary->setValue(c.elevatedButtonSecondarySchemeColor());
-    m_filled->setLabels({QStringLiteral("primary and secondaryContainer"), std::nullopt, std::nullopt, std::nullopt});
+    m_filled->setDefaults({QStringLiteral("primary and secondaryContainer"), std::nullopt, std::nullopt, std::nullopt});
     m_filled->setEnabled(q);
     m_filled->setValue(c.filledButtonSchemeColor());
-    m_outlined->setLabels({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
+    m_outlined->setDefaults({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
     m_outlined->setEnabled(q);
     m_outlined->setValue(c.outlinedButtonSchemeColor());
-    m_outline->setLabels({QStringLiteral("outline"), QStringLiteral("primary"), std::nullopt, QStringLiteral("onSurface opacity 0.12")});
+    m_outline->setDefaults({QStringLiteral("outline"), QStringLiteral("primary"), std::nullopt, QStringLiteral("onSurface opacity 0.12")});
     m_outline->setEnabled(q);
     m_outline->setValue(c.outlinedButtonOutlineSchemeColor());
-    m_text->setLabels({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
+    m_text->setDefaults({QStringLiteral("primary"), std::nullopt, std::nullopt, std::nullopt});
     m_text->setEnabled(q);
     m_text->setValue(c.textButtonSchemeColor());
 
@@ -228,7 +229,7 @@ void PopupMenuButtonPanel::refresh()
     const ThemeController& c = m_controller;
     const bool m3 = material::ThemeScope::themeFor(this)->useMaterial3;
     const bool q = componentThemes(c);
-    m_background->setLabels({QStringLiteral("surfaceContainer"), QStringLiteral("surface"), std::nullopt, std::nullopt});
+    m_background->setDefaults({QStringLiteral("surfaceContainer"), QStringLiteral("surface"), std::nullopt, std::nullopt});
     m_background->setEnabled(q);
     m_background->setValue(c.popupMenuSchemeColor());
     m_opacity->setEnabled(q);

@@ -2,6 +2,7 @@
 
 #include "app/theme/theme_controller.h"
 #include "app/theme/theme_values_paddings.h"
+#include "ui/screen/settings/widget/color_blends_panel.h"
 #include "core/screen_type.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
 #include "ui/widget/universal/enum_popup_menu.h"
@@ -100,6 +101,7 @@ GlobalRadiusWidget::GlobalRadiusWidget(ThemeController& controller, QWidget* par
     blends->setObjectName(QStringLiteral("colorBlendsPanelSlot"));
     m_blendsSlot = new QVBoxLayout(blends);
     m_blendsSlot->setContentsMargins(0, 0, 0, 0);
+    m_blendsSlot->addWidget(new ColorBlendsPanel(controller));
     col->addWidget(blends);
 
     material::ThemeSubscriber::attach(this, [this] { refresh(); });

@@ -121,7 +121,7 @@ void NavigationDrawerPanel::refresh()
     const QString dp = QStringLiteral(" dp");
 
     m_background->setEnabled(q);
-    m_background->setLabels({QStringLiteral("surfaceContainerLow"), std::nullopt, std::nullopt, QStringLiteral("canvasColor")});
+    m_background->setDefaults({QStringLiteral("surfaceContainerLow"), std::nullopt, std::nullopt, QStringLiteral("canvasColor")});
     m_background->setValue(c.drawerBackgroundSchemeColor());
 
     m_radius->setEnabled(q);
@@ -136,7 +136,7 @@ void NavigationDrawerPanel::refresh()
 
     const auto indicator = c.drawerIndicatorSchemeColor();
     m_indicator->setEnabled(q);
-    m_indicator->setLabels({QStringLiteral("secondaryContainer"), std::nullopt, std::nullopt, std::nullopt});
+    m_indicator->setDefaults({QStringLiteral("secondaryContainer"), std::nullopt, std::nullopt, std::nullopt});
     m_indicator->setValue(indicator);
     m_opacity->setEnabled(q);
     m_opacity->setTexts({0, QStringLiteral(" %"), QStringLiteral("OPACITY"), QStringLiteral("100 %"), std::nullopt});
@@ -150,11 +150,11 @@ void NavigationDrawerPanel::refresh()
 
     const auto background = c.drawerBackgroundSchemeColor();
     m_selected->setEnabled(q);
-    m_selected->setLabels({indicator ? scheme::roleName(scheme::contrastingRole(*indicator)) : QStringLiteral("onSecondaryContainer"),
+    m_selected->setDefaults({indicator ? scheme::roleName(scheme::contrastingRole(*indicator)) : QStringLiteral("onSecondaryContainer"),
                            std::nullopt, QStringLiteral("onSecondaryContainer"), std::nullopt});
     m_selected->setValue(c.drawerSelectedItemSchemeColor());
     m_unselected->setEnabled(q);
-    m_unselected->setLabels({background ? scheme::roleName(variantContrastingRole(*background)) : QStringLiteral("onSurfaceVariant"),
+    m_unselected->setDefaults({background ? scheme::roleName(variantContrastingRole(*background)) : QStringLiteral("onSurfaceVariant"),
                              std::nullopt, QStringLiteral("onSurfaceVariant"), std::nullopt});
     m_unselected->setValue(c.drawerUnselectedItemSchemeColor());
 }

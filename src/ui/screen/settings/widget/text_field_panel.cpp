@@ -12,6 +12,7 @@
 #include "ui/widget/universal/test_adaptive_response.h"
 
 #include <material/components/divider.h>
+#include <scheme/color_scheme.h>
 #include <material/theme_host.h>
 #include <material/theme_scope.h>
 #include <material/theme_subscriber.h>
@@ -20,7 +21,7 @@
 
 namespace ostrivane {
 
-using universal::ColorSchemeLabels;
+using universal::ColorSchemeDefaults;
 using universal::ColorSchemePopupMenu;
 using universal::SliderListTileReveal;
 using universal::SliderTexts;
@@ -240,7 +241,7 @@ void TextFieldPanel::refresh()
     const QString decoratorName = roleOr(fillRole, QStringLiteral("primary"));
     m_fillColor->setTitle(isLight ? QStringLiteral("Background color (light)") : QStringLiteral("Background color (dark)"));
     m_fillColor->setEnabled(q);
-    m_fillColor->setLabels({QStringLiteral("surfaceContainerHighest"), QStringLiteral("primary"), std::nullopt,
+    m_fillColor->setDefaults({QStringLiteral("surfaceContainerHighest"), QStringLiteral("primary"), std::nullopt,
                             isLight ? QStringLiteral("#0A000000: 4% black") : QStringLiteral("#1AFFFFFF: 10% white")});
     m_fillColor->setValue(fillRole);
 
@@ -283,7 +284,7 @@ void TextFieldPanel::refresh()
     const bool colored = c.inputDecoratorUnfocusedBorderIsColored();
     m_borderColor->setTitle(isLight ? QStringLiteral("Border color (light)") : QStringLiteral("Border color (dark)"));
     m_borderColor->setEnabled(q && (focused || (unfocused && colored)));
-    m_borderColor->setLabels({decoratorName, std::nullopt, QStringLiteral("primary"), std::nullopt});
+    m_borderColor->setDefaults({decoratorName, std::nullopt, QStringLiteral("primary"), std::nullopt});
     m_borderColor->setValue(isLight ? c.inputDecoratorBorderSchemeColorLight() : c.inputDecoratorBorderSchemeColorDark());
 
     m_unfocusedColored->setValue(q && colored && unfocused);
@@ -305,12 +306,12 @@ void TextFieldPanel::refresh()
     m_focusedWidth->setValue(c.inputDecoratorFocusedBorderWidth());
 
     // Icon colours.
-    const ColorSchemeLabels iconLabels{QStringLiteral("onSurfaceVariant"), decoratorName, std::nullopt, QStringLiteral("primary")};
+    const ColorSchemeDefaults iconLabels{QStringLiteral("onSurfaceVariant"), decoratorName, std::nullopt, QStringLiteral("primary")};
     m_prefix->setEnabled(q);
-    m_prefix->setLabels(iconLabels);
+    m_prefix->setDefaults(iconLabels);
     m_prefix->setValue(isLight ? c.inputDecoratorPrefixIconLightSchemeColor() : c.inputDecoratorPrefixIconDarkSchemeColor());
     m_suffix->setEnabled(q);
-    m_suffix->setLabels(iconLabels);
+    m_suffix->setDefaults(iconLabels);
     m_suffix->setValue(isLight ? c.inputDecoratorSuffixIconLightSchemeColor() : c.inputDecoratorSuffixIconDarkSchemeColor());
 
     m_dense->setEnabled(q);

@@ -5,6 +5,7 @@
 #include <material/state_layer.h>
 #include <material/theme.h>
 #include <material/theme_scope.h>
+#include <material/theme_subscriber.h>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,7 @@ PictureTile::PictureTile(const QString& resource, const QString& accessibleName,
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_tracker = new material::InteractionTracker(this);
+    material::ThemeSubscriber::attach(this);
     connect(m_tracker, &material::InteractionTracker::activated, this, &PictureTile::tapped);
 }
 
