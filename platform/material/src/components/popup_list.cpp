@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -88,6 +89,12 @@ void PopupList::setItems(const QList<PopupListItem>& items)
     m_items = items;
     m_view->setCurrent(-1);
     m_view->updateGeometry();
+    m_view->update();
+}
+
+void PopupList::setSelectedIndex(int index)
+{
+    m_selected = index;
     m_view->update();
 }
 
@@ -338,7 +345,14 @@ void PopupListView::paintEvent(QPaintEvent*)
         QColor colour = !item.enabled ? disabled
                         : (current && mi.indicatorForeground.isValid() && mi.indicatorForeground.alpha() > 0 ? mi.indicatorForeground : fg);
         double x = mi.paddingHorizontal;
-        if (!item.icon.isEmpty()) {
+        if (item.leading && !item.leadingSize.isEmpty()) {
+            const QSizeF ls = item.leadingSize;
+            const QRectF box(x, row.top() + (row.height() - ls.height()) / 2, ls.width(), ls.height());
+            p.save();
+            item.leading(&p, detail::visual(this, QRectF(rect()), box), i == m_list->selectedIndex());
+            p.restore();
+            x += ls.width() + 12;
+        } else if (!item.icon.isEmpty()) {
             const QRectF icon(x, row.center().y() - mi.iconSize / 2 + 0.5, mi.iconSize, mi.iconSize);
             MaterialIcons::paint(&p, detail::visual(this, QRectF(rect()), icon), item.icon,
                                  item.enabled ? t->color(Role::onSurfaceVariant) : disabled);
@@ -348,6 +362,26 @@ void PopupListView::paintEvent(QPaintEvent*)
         detail::paintText(&p, detail::visual(this, QRectF(rect()), text), item.text, mi.labelStyle, colour,
                           Qt::AlignVCenter | Qt::AlignLeft);
     }
+}
+
+QString PopupListView::toolTipAt(const QPoint& pos) const
+{
+    const int i = rowAt(pos);
+    return i >= 0 ? m_list->items().at(i).toolTip : QString();
+}
+
+bool PopupListView::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const QString tip = toolTipAt(he->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), tip, this, rowRect(rowAt(he->pos())));
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void PopupListView::mouseMoveEvent(QMouseEvent* e)
