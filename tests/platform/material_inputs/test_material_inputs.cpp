@@ -359,6 +359,12 @@ private slots:
         QCOMPARE(list.view()->toolTipAt(list.view()->rowRect(3).center()), QString());
         QCOMPARE(list.view()->toolTipAt(QPoint(5, list.view()->height() + 5)), QString());
         list.close();
+        // No width given: as wide as the widest row (swatch, gap, label, paddings).
+        list.popupAt(QPoint(40, 40), 0);
+        const int natural = list.width() - 2 * list.shadowMargin();
+        QCOMPARE(natural, list.naturalWidth());
+        QVERIFY(natural >= int(2 * pad + 40 + 12 + QFontMetricsF(ThemeHost::current()->menuItem.labelStyle.font).horizontalAdvance(QStringLiteral("Swatch 0"))) - 1);
+        list.close();
     }
 
     void dropdownMenu()

@@ -169,8 +169,27 @@ void PopupList::popup(QWidget* anchor)
     popupAt(pos, w);
 }
 
+int PopupList::naturalWidth() const
+{
+    const auto t = detail::themeOf(this);
+    const MenuItemTheme& mi = t->menuItem;
+    double widest = 0;
+    for (const PopupListItem& item : m_items) {
+        double w = detail::textWidth(mi.labelStyle, item.text);
+        if (item.leading && !item.leadingSize.isEmpty())
+            w += item.leadingSize.width() + 12;
+        else if (!item.icon.isEmpty())
+            w += mi.iconSize + 12;
+        widest = std::max(widest, w);
+    }
+    const int bar = m_scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    return std::max(112, int(std::ceil(widest + 2 * mi.paddingHorizontal)) + bar);
+}
+
 void PopupList::popupAt(const QPoint& globalTopStart, int width)
 {
+    if (width <= 0)
+        width = naturalWidth();
     arrange(width);
     const int m = shadowMargin();
     QPoint pos = globalTopStart - QPoint(m, m);

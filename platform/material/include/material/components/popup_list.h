@@ -56,7 +56,9 @@ public:
 
     // Opens below `anchor` (above it when the screen has no room below).
     void popup(QWidget* anchor);
+    // A width of 0 or less: as wide as the items need.
     void popupAt(const QPoint& globalTopStart, int width);
+    int naturalWidth() const;
 
     // The row that stands for the current value (-1: none), handed to the leading painters.
     void setSelectedIndex(int index);
