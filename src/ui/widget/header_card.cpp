@@ -139,6 +139,12 @@ void HeaderCard::setTitle(const QString& title)
     rebuildHeader();
 }
 
+void HeaderCard::setTitleStyle(TitleStyle style)
+{
+    m_titleStyle = std::move(style);
+    rebuildHeader();
+}
+
 void HeaderCard::setSubtitle(const QString& subtitle)
 {
     m_subtitle = subtitle;
@@ -270,6 +276,13 @@ void HeaderCard::rebuildHeader()
         delete m_tile;
     }
     m_tile = new ListTileReveal(m_title, m_subtitle, m_trailing, m_header);
+    if (m_titleStyle) {
+        m_tile->tile()->setStyleOverride([style = m_titleStyle](const material::Theme& theme) {
+            material::ListTileTheme s = theme.listTile;
+            s.titleStyle = style(theme);
+            return s;
+        });
+    }
     m_header->layout()->addWidget(m_tile);
     m_header->setColour(headerColour());
     m_border->raise();

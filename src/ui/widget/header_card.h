@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -26,6 +27,7 @@ class QVBoxLayout;
 namespace material {
 class Card;
 class Theme;
+struct TextStyle;
 }
 
 namespace ostrivane {
@@ -48,6 +50,10 @@ public:
     void setColor(std::optional<QColor> colour);
     // 2 by default; pages use 4 for raised cards.
     void setElevation(double elevation);
+    // Picks the title's text style from the theme (for example its large body style); empty:
+    // the list tile's own title style.
+    using TitleStyle = std::function<material::TextStyle(const material::Theme&)>;
+    void setTitleStyle(TitleStyle style);
 
     QString title() const { return m_title; }
     QString subtitle() const { return m_subtitle; }
@@ -81,6 +87,7 @@ private:
     QPointer<QWidget> m_child;
     std::optional<QColor> m_colour;
     double m_elevation = 2;
+    TitleStyle m_titleStyle;
     material::Card* m_card = nullptr;
     QVBoxLayout* m_cardLayout = nullptr;
     HeaderSurface* m_header = nullptr;

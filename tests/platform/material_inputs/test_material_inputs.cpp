@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QLineEdit>
+#include <QPainter>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -314,6 +315,55 @@ private slots:
         list.popup(&anchor);
         QVERIFY(!list.scrolls());
         QCOMPARE(list.height() - 2 * list.shadowMargin(), 3 * list.itemHeight() + 16);
+        list.close();
+    }
+
+    void popupListRichRows()
+    {
+        // Rows with their own leading painter: drawn in their box, told which row is selected,
+        // and carrying per-row tooltips; plain icon rows beside them keep working.
+        QList<QPair<int, bool>> painted;
+        QList<PopupListItem> items;
+        const QList<QColor> fills{Qt::red, Qt::green, Qt::blue};
+        for (int i = 0; i < 3; ++i) {
+            PopupListItem item{QStringLiteral("Swatch %1").arg(i), {}, true, i};
+            item.leading = [&painted, i, fill = fills[i]](QPainter* p, const QRectF& box, bool selected) {
+                painted.append({i, selected});
+                p->fillRect(box, fill);
+            };
+            item.leadingSize = QSizeF(40, 30);
+            item.toolTip = QStringLiteral("Tip %1").arg(i);
+            items.append(item);
+        }
+        items.append({QStringLiteral("Plain"), QStringLiteral("settings"), true, 3});
+        PopupList list;
+        list.setItems(items);
+        list.setSelectedIndex(1);
+        list.setAnimated(false);
+        list.popupAt(QPoint(40, 40), 240);
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage img = list.view()->grab().toImage();
+        const double ratio = img.devicePixelRatio();
+        const double pad = ThemeHost::current()->menuItem.paddingHorizontal;
+        for (int i = 0; i < 3; ++i) {
+            const QRect row = list.view()->rowRect(i);
+            const QPoint centre(int((pad + 20) * ratio), int(row.center().y() * ratio));
+            QCOMPARE(img.pixelColor(centre), fills[i]);
+            // Only the box is painted: the space between it and the text is the surface.
+            QVERIFY(img.pixelColor(int((pad + 46) * ratio), int(row.center().y() * ratio)) != fills[i]);
+        }
+        QVERIFY(painted.size() >= 3);
+        for (const auto& [row, selected] : painted)
+            QCOMPARE(selected, row == 1);
+        QCOMPARE(list.view()->toolTipAt(list.view()->rowRect(2).center()), QStringLiteral("Tip 2"));
+        QCOMPARE(list.view()->toolTipAt(list.view()->rowRect(3).center()), QString());
+        QCOMPARE(list.view()->toolTipAt(QPoint(5, list.view()->height() + 5)), QString());
+        list.close();
+        // No width given: as wide as the widest row (swatch, gap, label, paddings).
+        list.popupAt(QPoint(40, 40), 0);
+        const int natural = list.width() - 2 * list.shadowMargin();
+        QCOMPARE(natural, list.naturalWidth());
+        QVERIFY(natural >= int(2 * pad + 40 + 12 + QFontMetricsF(ThemeHost::current()->menuItem.labelStyle.font).horizontalAdvance(QStringLiteral("Swatch 0"))) - 1);
         list.close();
     }
 

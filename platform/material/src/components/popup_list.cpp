@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -91,6 +92,12 @@ void PopupList::setItems(const QList<PopupListItem>& items)
     m_view->update();
 }
 
+void PopupList::setSelectedIndex(int index)
+{
+    m_selected = index;
+    m_view->update();
+}
+
 int PopupList::itemHeight() const
 {
     const auto t = detail::themeOf(this);
@@ -162,8 +169,27 @@ void PopupList::popup(QWidget* anchor)
     popupAt(pos, w);
 }
 
+int PopupList::naturalWidth() const
+{
+    const auto t = detail::themeOf(this);
+    const MenuItemTheme& mi = t->menuItem;
+    double widest = 0;
+    for (const PopupListItem& item : m_items) {
+        double w = detail::textWidth(mi.labelStyle, item.text);
+        if (item.leading && !item.leadingSize.isEmpty())
+            w += item.leadingSize.width() + 12;
+        else if (!item.icon.isEmpty())
+            w += mi.iconSize + 12;
+        widest = std::max(widest, w);
+    }
+    const int bar = m_scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? m_scroll->verticalScrollBar()->sizeHint().width() : 0;
+    return std::max(112, int(std::ceil(widest + 2 * mi.paddingHorizontal)) + bar);
+}
+
 void PopupList::popupAt(const QPoint& globalTopStart, int width)
 {
+    if (width <= 0)
+        width = naturalWidth();
     arrange(width);
     const int m = shadowMargin();
     QPoint pos = globalTopStart - QPoint(m, m);
@@ -338,7 +364,14 @@ void PopupListView::paintEvent(QPaintEvent*)
         QColor colour = !item.enabled ? disabled
                         : (current && mi.indicatorForeground.isValid() && mi.indicatorForeground.alpha() > 0 ? mi.indicatorForeground : fg);
         double x = mi.paddingHorizontal;
-        if (!item.icon.isEmpty()) {
+        if (item.leading && !item.leadingSize.isEmpty()) {
+            const QSizeF ls = item.leadingSize;
+            const QRectF box(x, row.top() + (row.height() - ls.height()) / 2, ls.width(), ls.height());
+            p.save();
+            item.leading(&p, detail::visual(this, QRectF(rect()), box), i == m_list->selectedIndex());
+            p.restore();
+            x += ls.width() + 12;
+        } else if (!item.icon.isEmpty()) {
             const QRectF icon(x, row.center().y() - mi.iconSize / 2 + 0.5, mi.iconSize, mi.iconSize);
             MaterialIcons::paint(&p, detail::visual(this, QRectF(rect()), icon), item.icon,
                                  item.enabled ? t->color(Role::onSurfaceVariant) : disabled);
@@ -348,6 +381,26 @@ void PopupListView::paintEvent(QPaintEvent*)
         detail::paintText(&p, detail::visual(this, QRectF(rect()), text), item.text, mi.labelStyle, colour,
                           Qt::AlignVCenter | Qt::AlignLeft);
     }
+}
+
+QString PopupListView::toolTipAt(const QPoint& pos) const
+{
+    const int i = rowAt(pos);
+    return i >= 0 ? m_list->items().at(i).toolTip : QString();
+}
+
+bool PopupListView::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const QString tip = toolTipAt(he->pos());
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(he->globalPos(), tip, this, rowRect(rowAt(he->pos())));
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void PopupListView::mouseMoveEvent(QMouseEvent* e)

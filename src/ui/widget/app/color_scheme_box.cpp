@@ -116,20 +116,34 @@ void ColorSchemeBox::resizeEvent(QResizeEvent*)
         m_child->setGeometry(rect());
 }
 
+QSize ColorSchemeBox::swatchSize()
+{
+    return {kWidth, kHeight};
+}
+
+void ColorSchemeBox::paintSwatch(QPainter* p, const QRectF& area, const QColor& fill, const QColor& border, bool selected,
+                                 const QString& icon, const QColor& iconColour)
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const double bw = selected ? 2 : 1;
+    const QRectF box = area.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    p->setPen(QPen(border, bw));
+    p->setBrush(fill);
+    p->drawRoundedRect(box, kRadius, kRadius);
+    if (!icon.isEmpty()) {
+        const double s = 24;
+        const QRectF r(area.center().x() - s / 2, area.center().y() - s / 2, s, s);
+        material::MaterialIcons::paint(p, r, icon, iconColour);
+    }
+    p->restore();
+}
+
 void ColorSchemeBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double bw = borderWidth();
-    const QRectF box = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    p.setPen(QPen(m_border, bw));
-    p.setBrush(shownBackground());
-    p.drawRoundedRect(box, kRadius, kRadius);
-    if (!m_child) {
-        const double s = 24;
-        const QRectF icon(rect().center().x() + 0.5 - s / 2, rect().center().y() + 0.5 - s / 2, s, s);
-        material::MaterialIcons::paint(&p, icon, iconName(), effectiveIconColor());
-    }
+    paintSwatch(&p, QRectF(rect()), shownBackground(), m_border, m_selected, m_child ? QString() : iconName(),
+                effectiveIconColor());
 }
 
 } // namespace ostrivane

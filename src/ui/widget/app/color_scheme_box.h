@@ -6,6 +6,7 @@
 // The settings screens have a richer box of the same name.
 
 #include <QColor>
+#include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
 
@@ -39,6 +40,10 @@ public:
     // Whether text and icons on `colour` should be dark: (L + 0.05)^2 > 0.15, with the four
     // default error colours fixed.
     static bool isLight(const QColor& colour);
+    // Paints a box like this one into `box` (for rows that are not widgets, such as pop-up items).
+    static void paintSwatch(QPainter* p, const QRectF& box, const QColor& fill, const QColor& border, bool selected,
+                            const QString& icon, const QColor& iconColour);
+    static QSize swatchSize();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

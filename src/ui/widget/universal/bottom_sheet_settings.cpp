@@ -354,15 +354,32 @@ void BottomSheetSettings::openStyleMenu()
     const bool blended = (dark ? m_controller.blendLevelDark() : m_controller.blendLevelLight()) > 0;
     auto* menu = new material::PopupList(window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const scheme::SchemeRecord record = selectedScheme(m_controller);
+    const auto custom = dark ? record.dark.appBarColor : record.light.appBarColor;
     QList<material::PopupListItem> items;
-    items.append({appBarStyleLabel(std::nullopt, !dark, theme->useMaterial3, blended), QStringLiteral("texture_outlined"), true, 0});
-    for (int i = 0; i < scheme::memberCount<QuilloAppBarStyle>(); ++i)
-        items.append({appBarStyleLabel(scheme::enumFromIndex<QuilloAppBarStyle>(i), !dark, theme->useMaterial3, blended),
-                      QStringLiteral("palette_outlined"), true, i + 1});
+    auto add = [&](std::optional<QuilloAppBarStyle> style) {
+        using material::Role;
+        material::PopupListItem item{appBarStyleLabel(style, !dark, theme->useMaterial3, blended), QString(), true, int(items.size())};
+        const QColor fill = appBarStyleColor(style, *theme, custom);
+        const QString icon = style ? QStringLiteral("palette_outlined") : QStringLiteral("texture_outlined");
+        const QColor divider = theme->divider.colour.isValid() && theme->divider.colour.alpha() > 0
+                                   ? theme->divider.colour
+                                   : theme->color(Role::outlineVariant);
+        item.leading = [theme, fill, icon, divider](QPainter* p, const QRectF& box, bool isSelected) {
+            const QColor border = isSelected ? theme->color(Role::onSurface) : divider;
+            const QColor ink = ColorSchemeBox::isLight(fill) ? QColor(0, 0, 0, 204) : QColor(255, 255, 255, 204);
+            ColorSchemeBox::paintSwatch(p, box, fill, border, isSelected, icon, ink);
+        };
+        item.leadingSize = ColorSchemeBox::swatchSize();
+        items.append(item);
+    };
+    add(std::nullopt);
+    for (int i = 0; i < scheme::memberCount<QuilloAppBarStyle>(); ++i) add(scheme::enumFromIndex<QuilloAppBarStyle>(i));
     menu->setItems(items);
     menu->setAnimated(false);
     menu->setMaxHeight(560);
     const auto value = dark ? m_controller.appBarStyleDark() : m_controller.appBarStyleLight();
+    menu->setSelectedIndex(value ? scheme::enumIndex(*value) + 1 : 0);
     menu->setInitialIndex(value ? scheme::enumIndex(*value) + 1 : 0);
     m_menu = menu;
     connect(menu, &material::PopupList::chosen, this, [this](int item) {

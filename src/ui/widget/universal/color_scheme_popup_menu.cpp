@@ -77,30 +77,43 @@ void ColorSchemeBox::setTextured(bool textured)
     update();
 }
 
+QSize ColorSchemeBox::boxSize(const material::Theme& theme)
+{
+    const auto& t = theme.toggleButtons;
+    return {int((t.minWidth > 0 ? t.minWidth : 38) + 16), int(t.minHeight > 0 ? t.minHeight : 34)};
+}
+
 QSize ColorSchemeBox::sizeHint() const
 {
-    const auto& t = material::ThemeScope::themeFor(this)->toggleButtons;
-    return {int((t.minWidth > 0 ? t.minWidth : 38) + 16), int(t.minHeight > 0 ? t.minHeight : 34)};
+    return boxSize(*material::ThemeScope::themeFor(this));
+}
+
+void ColorSchemeBox::paintBox(QPainter* p, const QRectF& area, const material::Theme& theme, const QColor& fill,
+                              const QColor& border, bool selected, bool textured, const QColor& iconColour)
+{
+    const double radius = theme.toggleButtons.radius > 0 ? theme.toggleButtons.radius : 20;
+    const QSize s = boxSize(theme);
+    QRectF box(area.center().x() - s.width() / 2.0, area.center().y() - s.height() / 2.0, s.width(), s.height());
+    const double bw = selected ? 2 : 1;
+    box.adjust(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const double r = std::min(radius, std::min(box.width(), box.height()) / 2);
+    QPainterPath path;
+    path.addRoundedRect(box, r, r);
+    p->fillPath(path, fill);
+    p->strokePath(path, QPen(border, bw));
+    const double icon = std::min(24.0, box.height() - 8);
+    material::MaterialIcons::paint(p, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
+                                   textured ? QStringLiteral("texture_outlined") : QStringLiteral("palette_outlined"), iconColour);
+    p->restore();
 }
 
 void ColorSchemeBox::paintEvent(QPaintEvent*)
 {
-    const auto theme = material::ThemeScope::themeFor(this);
-    const double radius = theme->toggleButtons.radius > 0 ? theme->toggleButtons.radius : 20;
-    const QSize s = sizeHint();
-    QRectF box((width() - s.width()) / 2.0, (height() - s.height()) / 2.0, s.width(), s.height());
-    const double bw = borderWidth();
-    box.adjust(bw / 2, bw / 2, -bw / 2, -bw / 2);
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double r = std::min(radius, std::min(box.width(), box.height()) / 2);
-    QPainterPath path;
-    path.addRoundedRect(box, r, r);
-    p.fillPath(path, m_shownBackground.isValid() ? m_shownBackground : m_background);
-    p.strokePath(path, QPen(m_border, bw));
-    const double icon = std::min(24.0, box.height() - 8);
-    material::MaterialIcons::paint(&p, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
-                                   m_textured ? QStringLiteral("texture_outlined") : QStringLiteral("palette_outlined"), m_icon);
+    paintBox(&p, QRectF(rect()), *material::ThemeScope::themeFor(this), m_shownBackground.isValid() ? m_shownBackground : m_background,
+             m_border, m_selected, m_textured, m_icon);
 }
 
 QString colorSchemeDefaultName(const ColorSchemeDefaults& d, bool enabled, bool m3)
@@ -160,11 +173,28 @@ void ColorSchemePopupMenu::openMenu()
     if (m_menu) m_menu->close();
     auto* menu = new material::PopupList(window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto theme = material::ThemeScope::themeFor(this);
+    const int selected = m_value ? scheme::enumIndex(*m_value) + 1 : 0;
     QList<material::PopupListItem> items;
-    items.append({defaultItemLabel(), QStringLiteral("texture_outlined"), true, 0});
-    for (int i = 0; i < scheme::memberCount<material::Role>(); ++i)
-        items.append({scheme::roleName(*scheme::enumFromIndex<material::Role>(i)), QStringLiteral("palette_outlined"), true, i + 1});
+    auto swatch = [theme](QColor fill, QColor icon, bool textured) {
+        return [theme, fill, icon, textured](QPainter* p, const QRectF& box, bool isSelected) {
+            const QColor border = theme->color(isSelected ? material::Role::onSurface : material::Role::outline);
+            ColorSchemeBox::paintBox(p, box, *theme, fill, border, isSelected, textured, icon);
+        };
+    };
+    material::PopupListItem def{defaultItemLabel(), QString(), true, 0};
+    def.leading = swatch(theme->color(material::Role::surface), theme->color(material::Role::onSurface), true);
+    def.leadingSize = ColorSchemeBox::boxSize(*theme);
+    items.append(def);
+    for (int i = 0; i < scheme::memberCount<material::Role>(); ++i) {
+        const material::Role role = *scheme::enumFromIndex<material::Role>(i);
+        material::PopupListItem item{scheme::roleName(role), QString(), true, i + 1};
+        item.leading = swatch(theme->color(role), theme->color(scheme::contrastingRole(role)), false);
+        item.leadingSize = def.leadingSize;
+        items.append(item);
+    }
     menu->setItems(items);
+    menu->setSelectedIndex(selected);
     menu->setAnimated(false);
     menu->setExactWidth(300);
     menu->setMaxHeight(600);

@@ -8,6 +8,7 @@
 #include <material/components/popup_list.h>
 #include <material/theme.h>
 
+#include <QPainter>
 #include <QPointer>
 #include <QVariantAnimation>
 
@@ -28,6 +29,11 @@ public:
     double borderWidth() const { return m_selected ? 2 : 1; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The box's size and painting under `theme`, for rows that are not widgets (pop-up items).
+    static QSize boxSize(const material::Theme& theme);
+    static void paintBox(QPainter* p, const QRectF& area, const material::Theme& theme, const QColor& fill,
+                         const QColor& border, bool selected, bool textured, const QColor& iconColour);
 
 protected:
     void paintEvent(QPaintEvent*) override;

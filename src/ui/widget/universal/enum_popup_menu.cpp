@@ -93,10 +93,27 @@ void EnumPopupMenuBase::openMenu()
     if (m_menu) m_menu->close();
     auto* menu = new material::PopupList(window());
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto theme = material::ThemeScope::themeFor(this);
+    const int selected = m_index ? *m_index + 1 : 0;
     QList<material::PopupListItem> items;
-    items.append({m_defaultItemLabel, QStringLiteral("texture_outlined"), true, 0});
-    for (int i = 0; i < m_members.size(); ++i) items.append({m_members[i].label, m_members[i].icon, true, i + 1});
+    auto add = [&](const QString& label, const QString& icon) {
+        material::PopupListItem item{label, QString(), true, int(items.size())};
+        item.leading = [theme, icon](QPainter* p, const QRectF& box, bool isSelected) {
+            const QColor primary = theme->color(material::Role::primary);
+            if (isSelected)
+                ColorSchemeBox::paintSwatch(p, box, primary, Qt::transparent, false, icon,
+                                            withAlpha(theme->color(material::Role::onPrimary), 229));
+            else
+                ColorSchemeBox::paintSwatch(p, box, Qt::transparent, primary, false, icon, primary);
+        };
+        item.leadingSize = ColorSchemeBox::swatchSize();
+        item.toolTip = label;
+        items.append(item);
+    };
+    add(m_defaultItemLabel, QStringLiteral("texture_outlined"));
+    for (const auto& member : m_members) add(member.label, member.icon);
     menu->setItems(items);
+    menu->setSelectedIndex(selected);
     menu->setAnimated(false);
     menu->setMaxHeight(560);
     menu->setInitialIndex(initialItem());

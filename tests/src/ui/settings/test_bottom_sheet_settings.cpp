@@ -6,10 +6,12 @@
 #include "../../app/theme/theme_test_util.h"
 
 #include "app/theme/theme_builders.h"
+#include "app/theme/custom_scheme.h"
 #include "app/theme/theme_controller.h"
 #include "core/app_color.h"
 #include "ui/widget/app/color_scheme_box.h"
 #include "ui/widget/universal/bottom_sheet_settings.h"
+#include "popup_rows.h"
 
 #include <material/components/bottom_sheet.h>
 #include <material/components/list_tile.h>
@@ -18,6 +20,7 @@
 #include <material/components/slider.h>
 #include <material/components/toggle_buttons.h>
 #include <material/theme_host.h>
+#include <material/theme_scope.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,6 +125,19 @@ private slots:
         QVERIFY(s.sheet->menu());
         QCOMPARE(s.sheet->menu()->items().size(), 7);
         QCOMPARE(s.sheet->menu()->currentIndex(), 1);  // primary
+        {
+            // Swatches in each style's colour; the stored style's row bordered in onSurface.
+            const auto theme = material::ThemeScope::themeFor(s.sheet);
+            const auto& items = s.sheet->menu()->items();
+            QCOMPARE(s.sheet->menu()->selectedIndex(), 1);
+            QVERIFY(popuprows::same(popuprows::border(items.at(1), true), theme->color(material::Role::onSurface)));
+            QVERIFY(!popuprows::same(popuprows::border(items.at(2), false), theme->color(material::Role::onSurface)));
+            for (int i = 0; i < items.size(); ++i) {
+                const auto style = i == 0 ? std::nullopt : scheme::enumFromIndex<QuilloAppBarStyle>(i - 1);
+                const auto custom = dark ? selectedScheme(c).dark.appBarColor : selectedScheme(c).light.appBarColor;
+                QVERIFY(popuprows::same(popuprows::fill(items.at(i), i == 1), appBarStyleColor(style, *theme, custom)));
+            }
+        }
         QTest::keyClick(s.sheet->menu(), Qt::Key_Up);
         QTest::keyClick(s.sheet->menu(), Qt::Key_Return);
         QVERIFY(!(dark ? c.appBarStyleDark() : c.appBarStyleLight()));

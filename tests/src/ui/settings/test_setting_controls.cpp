@@ -11,6 +11,7 @@
 #include "ui/widget/universal/list_tile_reveal.h"
 #include "ui/widget/app/color_scheme_box.h"
 #include "ui/widget/universal/test_adaptive_response.h"
+#include "popup_rows.h"
 
 #include <material/components/button.h>
 #include <material/components/list_tile.h>
@@ -19,6 +20,7 @@
 #include <material/components/switch.h>
 #include <material/components/toggle_buttons.h>
 #include <material/theme_host.h>
+#include <material/theme_scope.h>
 #include <material/theme_recipe.h>
 #include <motion/motion.h>
 
@@ -240,6 +242,21 @@ private slots:
         QCOMPARE(picker->swatchIcon(), iconName(v));
         picker->openMenu();
         QCOMPARE(picker->menu()->currentIndex(), 3);
+        {
+            // Swatches: the value's item filled in primary, the others outlined in primary; each
+            // row's tooltip is its label.
+            const auto theme = material::ThemeScope::themeFor(picker);
+            const QColor primary = theme->color(material::Role::primary);
+            const auto& items = picker->menu()->items();
+            QCOMPARE(picker->menu()->selectedIndex(), 3);
+            for (const auto& item : items) QCOMPARE(item.toolTip, item.text);
+            QVERIFY(popuprows::same(popuprows::fill(items.at(3), true), primary));
+            QColor edge = popuprows::border(items.at(3), true);  // no border colour: the fill's own edge
+            edge.setAlpha(255);
+            QVERIFY(popuprows::same(edge, primary));
+            QCOMPARE(popuprows::fill(items.at(1), false).alpha(), 0);
+            QVERIFY(popuprows::same(popuprows::border(items.at(1), false), primary));
+        }
         QTest::keyClick(picker->menu(), Qt::Key_Up);
         QTest::keyClick(picker->menu(), Qt::Key_Up);
         QTest::keyClick(picker->menu(), Qt::Key_Up);
@@ -294,6 +311,20 @@ private slots:
         QCOMPARE(picker->menu()->items().at(1).text, QStringLiteral("primary"));
         QCOMPARE(picker->menu()->items().at(49).text, QStringLiteral("transparent"));
         QCOMPARE(picker->menu()->currentIndex(), scheme::enumIndex(material::Role::tertiary) + 1);
+        {
+            // Each role's swatch is filled in its colour; the value's row is bordered in
+            // onSurface, the others in outline; the default row in surface.
+            const auto theme = material::ThemeScope::themeFor(picker);
+            const auto& items = picker->menu()->items();
+            const int sel = scheme::enumIndex(material::Role::tertiary) + 1;
+            QCOMPARE(picker->menu()->selectedIndex(), sel);
+            QVERIFY(popuprows::same(popuprows::fill(items.at(sel), true), theme->color(material::Role::tertiary)));
+            QVERIFY(popuprows::same(popuprows::border(items.at(sel), true), theme->color(material::Role::onSurface)));
+            const int primary = scheme::enumIndex(material::Role::primary) + 1;
+            QVERIFY(popuprows::same(popuprows::fill(items.at(primary), false), theme->color(material::Role::primary)));
+            QVERIFY(popuprows::same(popuprows::border(items.at(primary), false), theme->color(material::Role::outline)));
+            QVERIFY(popuprows::same(popuprows::fill(items.at(0), false), theme->color(material::Role::surface)));
+        }
         QCOMPARE(picker->menu()->width() - 2 * picker->menu()->shadowMargin(), 300);
         QTest::keyClick(picker->menu(), Qt::Key_Home);
         QTest::keyClick(picker->menu(), Qt::Key_Return);

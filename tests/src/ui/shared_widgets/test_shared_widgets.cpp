@@ -172,6 +172,16 @@ private slots:
         QCOMPARE(titled.headerTile()->tile()->subtitle(), QString("This week"));
         QCOMPARE(titled.headerTile()->tile()->trailingWidget(), trailing);
         QVERIFY(!titled.headerTile()->isOpen());
+        // The title style is picked from the theme and survives a header rebuild; without a
+        // chooser the tile keeps the list tile's own title style.
+        const auto theme = material::ThemeHost::current();
+        QCOMPARE(titled.headerTile()->tile()->resolvedStyle().titleStyle.pixelSize, theme->listTile.titleStyle.pixelSize);
+        titled.setTitleStyle([](const material::Theme& t) { return t.textTheme.displaySmall; });
+        titled.setSubtitle("Last week");
+        QVERIFY(theme->textTheme.displaySmall.pixelSize != theme->listTile.titleStyle.pixelSize);
+        QCOMPARE(titled.headerTile()->tile()->resolvedStyle().titleStyle.pixelSize, theme->textTheme.displaySmall.pixelSize);
+        QCOMPARE(titled.headerTile()->tile()->resolvedStyle().titleStyle.weight, theme->textTheme.displaySmall.weight);
+        QCOMPARE(titled.headerTile()->tile()->title(), QString("Orders"));
         titled.setTitle({});
         titled.setSubtitle({});
         QVERIFY(!titled.headerTile());

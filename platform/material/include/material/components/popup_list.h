@@ -7,11 +7,17 @@
 // and starts on it, and is worked by the keyboard: Up/Down (skipping disabled items), Home/End,
 // Enter to choose, Escape to close. A click outside closes it with no choice. The opening
 // animation (a short fade) can be turned off.
+// Rich rows: a row may paint its own leading part (a swatch, say) in place of the icon, told
+// whether it is the selected row (the current value, which the caller marks and which is apart
+// from the keyboard highlight), and may carry a tooltip shown while the pointer rests on it.
 
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
+class QPainter;
 class QScrollArea;
 class QVariantAnimation;
 
@@ -22,6 +28,10 @@ struct PopupListItem {
     QString icon;           // Material icon name in front of the text, empty for none
     bool enabled = true;
     QVariant value;
+    // Paints the leading part in `box` (leadingSize, centred on the row) in place of `icon`.
+    std::function<void(QPainter*, const QRectF& box, bool selected)> leading;
+    QSizeF leadingSize;
+    QString toolTip;
 };
 
 class PopupListView;
@@ -46,7 +56,13 @@ public:
 
     // Opens below `anchor` (above it when the screen has no room below).
     void popup(QWidget* anchor);
+    // A width of 0 or less: as wide as the items need.
     void popupAt(const QPoint& globalTopStart, int width);
+    int naturalWidth() const;
+
+    // The row that stands for the current value (-1: none), handed to the leading painters.
+    void setSelectedIndex(int index);
+    int selectedIndex() const { return m_selected; }
 
     int currentIndex() const;
     void setCurrentIndex(int index);
@@ -80,6 +96,7 @@ private:
     int m_width = 0;
     int m_maxHeight = 0;
     int m_initial = -1;
+    int m_selected = -1;
     bool m_animated = true;
     bool m_chosen = false;
 };
@@ -94,8 +111,11 @@ public:
     QRect rowRect(int index) const;
     int rowAt(const QPoint& pos) const;
     QSize sizeHint() const override;
+    // The tooltip of the row under `pos` (empty for none).
+    QString toolTipAt(const QPoint& pos) const;
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;

@@ -160,6 +160,7 @@ ComponeentsShapeWidget::ComponeentsShapeWidget(ThemeController& controller, QWid
 
     m_card = new HeaderCard(body);
     m_card->setTitle(QStringLiteral("Components Shape"));
+    m_card->setTitleStyle([](const material::Theme& theme) { return theme.textTheme.bodyLarge; });
     m_card->setMargin(QMargins());
     m_card->setElevation(2);
     auto* outer = new QVBoxLayout(this);
