@@ -77,6 +77,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Called on every activation before clicked(); composed tiles toggle their control here.
     virtual void activate() {}
 
