@@ -330,6 +330,41 @@ private slots:
         QTRY_VERIFY(trailing->geometry().left() < 50);
     }
 
+    // A hidden slot widget gives its room back to the title; a subtitle measured once is
+    // measured again when its text, font or width changes.
+    void listTileHiddenSlotAndSubtitleWrapFollowChanges()
+    {
+        Window w(300, 200);
+        auto* tile = new ListTile(QStringLiteral("Unfocused has border"));
+        auto* lead = new QWidget;
+        lead->setFixedSize(24, 24);
+        tile->setLeadingWidget(lead);
+        auto* plain = new ListTile(QStringLiteral("Unfocused has border"));
+        w.column->addWidget(tile);
+        w.column->addWidget(plain);
+        w.column->addStretch();
+        w.show();
+        const int withLead = tile->sizeHint().width();
+        QVERIFY(withLead > plain->sizeHint().width());
+        lead->hide();
+        QCOMPARE(tile->sizeHint().width(), plain->sizeHint().width());
+        lead->show();
+        QCOMPARE(tile->sizeHint().width(), withLead);
+
+        const QString longText = QStringLiteral("A subtitle long enough to wrap onto a second line in a narrow tile");
+        plain->setSubtitle(QStringLiteral("Short"));
+        const int oneLine = plain->heightForWidth(200);
+        plain->setSubtitle(longText);
+        const int wrapped = plain->heightForWidth(200);
+        QVERIFY(wrapped > oneLine);
+        QVERIFY(plain->heightForWidth(2000) < wrapped);
+        Theme t = themeOf(true, false);
+        t.listTile.subtitleStyle.pixelSize *= 2;
+        t.listTile.subtitleStyle.font.setPixelSize(int(t.listTile.subtitleStyle.pixelSize));
+        ThemeHost::instance().apply(t);
+        QVERIFY(plain->heightForWidth(200) > wrapped);
+    }
+
     void listTileTitleAlignmentPlacesTheSlots_data()
     {
         QTest::addColumn<int>("alignment");

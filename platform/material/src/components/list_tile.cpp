@@ -110,6 +110,7 @@ void ListTile::setSlotWidget(Slot& slot, QWidget* widget)
     if (widget) {
         widget->setParent(this);
         widget->show();
+        widget->installEventFilter(this);  // a slot widget hidden later gives its room back
     }
     updateGeometry();
     placeWidgets();
@@ -121,6 +122,7 @@ QWidget* ListTile::takeSlotWidget(Slot& slot)
     QWidget* w = slot.widget;
     slot.widget = nullptr;
     if (w) {
+        w->removeEventFilter(this);
         w->hide();
         w->setParent(nullptr);
     }
@@ -253,7 +255,7 @@ QFont ListTile::subtitleFont(const ListTileTheme& s) const
 QSizeF ListTile::slotSize(const Slot& slot, const ListTileTheme& s) const
 {
     if (slot.widget)
-        return slot.widget->sizeHint().expandedTo(slot.widget->minimumSize());
+        return slot.widget->isHidden() ? QSizeF() : QSizeF(slot.widget->sizeHint().expandedTo(slot.widget->minimumSize()));
     if (!slot.icon.isEmpty())
         return {kIconSize, kIconSize};
     if (!slot.text.isEmpty()) {
@@ -298,10 +300,15 @@ ListTile::Metrics ListTile::layoutFor(double width) const
     double subH = 0;
     int subLines = 0;
     if (!m_subtitle.isEmpty()) {
-        const QFontMetricsF sfm(subtitleFont(s));
-        const QRectF b = sfm.boundingRect(QRectF(0, 0, textW, 1e6), Qt::TextWordWrap, m_subtitle);
-        subH = b.height();
-        subLines = std::max(1, int(std::lround(b.height() / sfm.lineSpacing())));
+        const QFont font = subtitleFont(s);
+        SubtitleMeasure& sm = m_subtitleMeasure;
+        if (sm.width != textW || sm.text != m_subtitle || sm.font != font) {
+            const QFontMetricsF sfm(font);
+            const QRectF b = sfm.boundingRect(QRectF(0, 0, textW, 1e6), Qt::TextWordWrap, m_subtitle);
+            sm = {m_subtitle, font, textW, b.height(), std::max(1, int(std::lround(b.height() / sfm.lineSpacing())))};
+        }
+        subH = sm.height;
+        subLines = sm.lines;
     }
     const double content = titleH + subH;
     double h = baseHeight(*theme, subLines > 0);
@@ -383,6 +390,17 @@ void ListTile::placeWidgets()
 }
 
 void ListTile::resizeEvent(QResizeEvent*) { placeWidgets(); }
+
+bool ListTile::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        && (watched == m_leading.widget || watched == m_trailing.widget)) {
+        updateGeometry();
+        placeWidgets();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void ListTile::changeEvent(QEvent* e)
 {

@@ -17,6 +17,9 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <cmath>
+#include <optional>
+
 namespace ostrivane {
 
 namespace {
@@ -66,11 +69,12 @@ public:
 
     QSize sizeHint() const override
     {
+        // Measured on the very layout that is painted: whole-pixel advances summed part by part
+        // can fall short of it, and the line would then break before the title.
         const auto t = themeOf(this);
-        const QFontMetrics body(t->textTheme.bodyLarge.font), sep(separatorFont(*t));
-        const int w = body.horizontalAdvance(QString::fromLatin1(kDashboard)) + sep.horizontalAdvance(QString::fromLatin1(kSeparator))
-                      + body.horizontalAdvance(m_title);
-        return {w + 4, std::max(body.height(), sep.height()) + 4};
+        QTextLayout layout;
+        const QTextLine line = layOut(layout, *t);
+        return {int(std::ceil(line.naturalTextWidth())) + 4, int(std::ceil(line.height())) + 4};
     }
 
     void activate()
@@ -84,26 +88,8 @@ protected:
     {
         const auto t = themeOf(this);
         QPainter p(this);
-        // One paragraph with three formats, so the bidirectional order is the text's own (an
-        // English breadcrumb stays "Dashboard  > title" in a right-to-left layout).
-        const QString dashboard = QString::fromLatin1(kDashboard), separator = QString::fromLatin1(kSeparator);
-        QTextLayout layout(dashboard + separator + m_title, t->textTheme.bodyLarge.font);
-        QTextOption option;
-        option.setTextDirection(layoutDirection());
-        option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-        layout.setTextOption(option);
-        QTextCharFormat primary, secondary, plain;
-        primary.setForeground(t->color(material::Role::primary));
-        secondary.setForeground(t->color(material::Role::secondary));
-        secondary.setFont(separatorFont(*t));
-        plain.setForeground(t->textTheme.bodyLarge.colour);
-        layout.setFormats({{0, int(dashboard.size()), primary},
-                           {int(dashboard.size()), int(separator.size()), secondary},
-                           {int(dashboard.size() + separator.size()), int(m_title.size()), plain}});
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(width() - 4);
-        layout.endLayout();
+        QTextLayout layout;
+        const QTextLine line = layOut(layout, *t, width() - 4);
         layout.draw(&p, QPointF(2, (height() - line.height()) / 2));
         if (hasFocus() && m_keyboardFocus) {
             QPainterPath ring;
@@ -139,6 +125,36 @@ protected:
     }
 
 private:
+    // One paragraph with three formats, so the bidirectional order is the text's own (an
+    // English breadcrumb stays "Dashboard  > title" in a right-to-left layout). Never wrapped:
+    // squeezed below its width the line is cut at the edge rather than losing the title.
+    // Without a width the line is only measured.
+    QTextLine layOut(QTextLayout& layout, const material::Theme& t, std::optional<qreal> lineWidth = {}) const
+    {
+        const QString dashboard = QString::fromLatin1(kDashboard), separator = QString::fromLatin1(kSeparator);
+        layout.setText(dashboard + separator + m_title);
+        layout.setFont(t.textTheme.bodyLarge.font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(layoutDirection());
+        option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+        layout.setTextOption(option);
+        QTextCharFormat primary, secondary, plain;
+        primary.setForeground(t.color(material::Role::primary));
+        secondary.setForeground(t.color(material::Role::secondary));
+        secondary.setFont(separatorFont(t));
+        plain.setForeground(t.textTheme.bodyLarge.colour);
+        layout.setFormats({{0, int(dashboard.size()), primary},
+                           {int(dashboard.size()), int(separator.size()), secondary},
+                           {int(dashboard.size() + separator.size()), int(m_title.size()), plain}});
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (lineWidth)
+            line.setLineWidth(*lineWidth);
+        layout.endLayout();
+        return line;
+    }
+
     QString m_title;
     bool m_keyboardFocus = false;
 };

@@ -314,6 +314,13 @@ private slots:
             QDir().mkpath(dir);
             page.window.grab().save(dir + QStringLiteral("/settings-%1-%2-%3.png")
                                               .arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));
+            // The whole page, every card and panel with its previews, in slices a screen high.
+            QWidget* content = page.body->widget();
+            for (int top = 0, n = 1; top < content->height(); top += 1200, ++n)
+                content->grab(QRect(0, top, content->width(), std::min(1200, content->height() - top)))
+                    .save(dir + QStringLiteral("/settings-page-%1-%2-%3-%4.png")
+                                    .arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en")
+                                    .arg(n));
         }
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }

@@ -156,6 +156,47 @@ private slots:
         serviceLocator().reset();
     }
 
+    // The breadcrumb is one line: given the width it asks for, it paints from one end to the
+    // other (the title was once dropped to a second, unpainted line when the measured width fell
+    // a fraction of a pixel short of the painted text).
+    void topHeaderBreadcrumbShowsTheWholeLine_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("rtl");
+        for (const char* title : {"Buttons", "Carousels Widget", "Dialog Widget", "Customers", "TabWidget"}) {
+            QTest::newRow(title) << QString(title) << false;
+            QTest::newRow(QByteArray(title).append(" rtl").constData()) << QString(title) << true;
+        }
+        QTest::newRow("arabic title rtl") << QStringLiteral("الأزرار") << true;
+    }
+    void topHeaderBreadcrumbShowsTheWholeLine()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, rtl);
+        // The pages' own fonts, whose advances are fractional.
+        QVERIFY(fonts::loadInterfaceFonts());
+        ScreenTopHeader header(title, ScreenType::desktop);
+        header.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        header.resize(1000, 40);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        QWidget* crumb = header.breadcrumb();
+        QCOMPARE(crumb->width(), crumb->sizeHint().width());
+
+        const QImage image = crumb->grab().toImage();
+        const QRgb background = image.pixel(0, 0);
+        int first = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != background) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        // Ink reaches both ends, within the 2-pixel margin and a glyph's side bearing.
+        QVERIFY2(first <= 6 && last >= image.width() - 7,
+                 qPrintable(QString("ink %1..%2 of %3").arg(first).arg(last).arg(image.width())));
+    }
+
     void headerCardHasAHeaderOnlyWithATitleOrSubtitle()
     {
         HeaderCard plain(new QLabel("body"));

@@ -533,8 +533,8 @@ private slots:
         qDeleteAll(held);
     }
 
-    // OSTRIVANE_SHOWCASE_PICTURES=<folder> saves every page, light and dark (and the carousel
-    // and toast pages right to left), for looking at them; skipped otherwise.
+    // OSTRIVANE_SHOWCASE_PICTURES=<folder> saves every page, light and dark (and the buttons,
+    // carousel and toast pages right to left), for looking at them; skipped otherwise.
     void savePictures()
     {
         const QString folder = qEnvironmentVariable("OSTRIVANE_SHOWCASE_PICTURES");
@@ -563,7 +563,7 @@ private slots:
             material::ThemeHost::instance().apply(material::buildTheme(recipe));
             for (const auto& [name, make] : pages) {
                 for (bool rtl : {false, true}) {
-                    if (rtl && name != "carousels" && name != "toast")
+                    if (rtl && name != "carousels" && name != "toast" && name != "buttons")
                         continue;
                     ShowcasePage* page = make();
                     page->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);

@@ -1,6 +1,7 @@
 #include "ui/screen/widget_showcase/widget/app_bar_showcase.h"
 
 #include "ui/screen/widget_showcase/widget/centred_stack.h"
+#include "ui/screen/widget_showcase/widget/showcase_support.h"
 
 #include <material/components/app_bar.h>
 #include <material/components/bottom_app_bar.h>
@@ -77,14 +78,6 @@ private:
     Colour m_colour;
 };
 
-QVBoxLayout* column(QWidget* w, int spacing = 0)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
 material::TabBar* previewTabs(const char* badge)
 {
     auto* tabs = new material::TabBar;
@@ -98,7 +91,7 @@ material::TabBar* previewTabs(const char* badge)
 
 AppBarShowcase::AppBarShowcase(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     auto* plain = new material::AppBar(QStringLiteral("AppBar"));
     plain->setObjectName(QStringLiteral("appBar"));
     addMenuAndSearch(plain);
@@ -119,7 +112,7 @@ AppBarShowcase::AppBarShowcase(QWidget* parent) : QWidget(parent)
 
 TabBarForAppBarShowcase::TabBarForAppBarShowcase(bool showExplanation, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("TabBar in an AppBar"),
         QStringLiteral("When a TabBar sits in an AppBar, choose the theme's TabBar style made for app bars. "
@@ -138,20 +131,20 @@ TabBarForAppBarShowcase::TabBarForAppBarShowcase(bool showExplanation, QWidget* 
     addMenuAndSearch(bar);
     bar->setBottom(previewTabs("18"));
     bar->setFixedHeight(130);
-    auto* inner = column(surface);
+    auto* inner = showcase::column(surface);
     inner->addWidget(bar);
     layout->addWidget(surface);
 }
 
 TabBarForBackgroundShowcase::TabBarForBackgroundShowcase(bool showExplanation, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("TabBar on a surface"),
         QStringLiteral("When a TabBar sits on surface colours, choose the theme's TabBar style made for backgrounds."),
         showExplanation));
     auto* surface = new ThemedBox([](const material::Theme& t) { return t.color(material::Role::surface); }, 70);
-    auto* inner = column(surface);
+    auto* inner = showcase::column(surface);
     inner->addStretch(1);
     auto* tabs = previewTabs("+99");
     tabs->setObjectName(QStringLiteral("tabBar"));
@@ -161,7 +154,7 @@ TabBarForBackgroundShowcase::TabBarForBackgroundShowcase(bool showExplanation, Q
 
 BottomAppBarShowcase::BottomAppBarShowcase(bool showExplanation, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("BottomAppBar"),
         QStringLiteral("Typically used as a command bar at the bottom of the screen. Its former Material-2 default "

@@ -1,5 +1,7 @@
 #include "ui/screen/widget_showcase/widget/list_tile_showcase.h"
 
+#include "ui/screen/widget_showcase/widget/showcase_support.h"
+
 #include <material/components/checkbox.h>
 #include <material/components/expansion_panel_list.h>
 #include <material/components/expansion_tile.h>
@@ -17,20 +19,12 @@ namespace {
 
 const QString kInfo = QStringLiteral("info");
 
-QVBoxLayout* column(QWidget* preview)
-{
-    auto* layout = new QVBoxLayout(preview);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
 } // namespace
 
 ListTileShowcase::ListTileShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ListTileShowcase"));
-    auto* layout = column(this);
+    auto* layout = showcase::column(this);
     struct Row {
         const char* title;
         const char* subtitle;
@@ -54,7 +48,7 @@ ListTileShowcase::ListTileShowcase(QWidget* parent) : QWidget(parent)
 SwitchListTileShowcase::SwitchListTileShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SwitchListTileShowcase"));
-    auto* layout = column(this);
+    auto* layout = showcase::column(this);
     struct Row {
         const char* title;
         const char* subtitle;
@@ -82,7 +76,7 @@ SwitchListTileShowcase::SwitchListTileShowcase(QWidget* parent) : QWidget(parent
 CheckboxListTileShowcase::CheckboxListTileShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CheckboxListTileShowcase"));
-    auto* layout = column(this);
+    auto* layout = showcase::column(this);
     struct Row {
         const char* title;
         const char* subtitle;
@@ -112,7 +106,7 @@ CheckboxListTileShowcase::CheckboxListTileShowcase(QWidget* parent) : QWidget(pa
 RadioListTileShowcase::RadioListTileShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RadioListTileShowcase"));
-    auto* layout = column(this);
+    auto* layout = showcase::column(this);
     // The values are compared with the group value 1, which never changes.
     auto* group = new material::RadioGroup(1, this);
     connect(group, &material::RadioGroup::valueChanged, group, [group](const QVariant& value) {
@@ -145,7 +139,7 @@ RadioListTileShowcase::RadioListTileShowcase(QWidget* parent) : QWidget(parent)
 ExpansionTileShowcase::ExpansionTileShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ExpansionTileShowcase"));
-    auto* layout = column(this);
+    auto* layout = showcase::column(this);
     auto* first = new material::ExpansionTile(QStringLiteral("ExpansionTile 1"), QStringLiteral("Trailing expansion arrow icon"), this);
     first->addChild(new material::ListTile(QStringLiteral("This is tile number 1")));
     m_second = new material::ExpansionTile(QStringLiteral("ExpansionTile 2"), QStringLiteral("Custom expansion arrow icon"), this);
@@ -170,7 +164,7 @@ ExpansionPanelListShowcase::ExpansionPanelListShowcase(QWidget* parent) : QWidge
 {
     setObjectName(QStringLiteral("ExpansionPanelListShowcase"));
     m_list = new material::ExpansionPanelList(this);
-    column(this)->addWidget(m_list);
+    showcase::column(this)->addWidget(m_list);
     for (int i = 0; i < 6; ++i)
         m_items.append(std::make_shared<ExpansionPanelShowcaseItems>(ExpansionPanelShowcaseItems{
             i, QStringLiteral("This is ExpansionPanel item number %1").arg(i),

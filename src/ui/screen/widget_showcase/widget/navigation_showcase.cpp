@@ -1,6 +1,7 @@
 #include "ui/screen/widget_showcase/widget/navigation_showcase.h"
 
 #include "ui/screen/widget_showcase/widget/centred_stack.h"
+#include "ui/screen/widget_showcase/widget/showcase_support.h"
 
 #include <material/components/bottom_navigation_bar.h>
 #include <material/components/chip.h>
@@ -33,14 +34,6 @@ const NavigationDestination kTasks{QStringLiteral("beenhere"), QStringLiteral("T
 const NavigationDestination kFolder{QStringLiteral("create_new_folder"), QStringLiteral("Folder")};
 const NavigationDestination kLogout{QStringLiteral("logout"), QStringLiteral("Logout")};
 
-QVBoxLayout* column(QWidget* w, int spacing = 0)
-{
-    auto* l = new QVBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
 // What lies behind a bottom bar: a text, a small FAB and a selected chip, 8 apart, in 16 of
 // padding. None of them acts.
 QWidget* behindBar(const QString& text)
@@ -64,7 +57,7 @@ QWidget* behindBar(const QString& text)
 BottomNavigationBarShowcase::BottomNavigationBarShowcase(bool showExplanation, QWidget* parent)
     : QWidget(parent), m_bar(new material::BottomNavigationBar)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("BottomNavigationBar"),
         QStringLiteral("The older Material-2 navigation bar, prefer NavigationBar. Its default background is "
@@ -86,7 +79,7 @@ BottomNavigationBarShowcase::BottomNavigationBarShowcase(bool showExplanation, Q
 NavigationBarShowcase::NavigationBarShowcase(bool showExplanation, QWidget* parent)
     : QWidget(parent), m_bar(new material::NavigationBar)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("NavigationBar"),
         QStringLiteral("Material 3 navigation bar. Default background color is surface with an onSurface overlay "
@@ -132,7 +125,7 @@ NavigationRailShowcase::NavigationRailShowcase(double height, bool showExplanati
                                             QStringLiteral("ON to expand  OFF to collapse\n"
                                                            "Only used for local control of Rail presentation.")))
 {
-    auto* layout = column(this, 0);
+    auto* layout = showcase::column(this, 0);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("NavigationRail"),
         QStringLiteral("The default background color is colorScheme.surface. The theme's component sub-theme "
@@ -177,7 +170,7 @@ void NavigationRailShowcase::setExtended(bool extended)
 NavigationDrawerShowcase::NavigationDrawerShowcase(bool showExplanation, QWidget* parent)
     : QWidget(parent), m_drawer(new material::NavigationDrawer)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("NavigationDrawer"),
         QStringLiteral("The default background color is colorScheme.surface, with elevation tint added in "
@@ -200,7 +193,7 @@ NavigationDrawerShowcase::NavigationDrawerShowcase(bool showExplanation, QWidget
 
 DrawerShowcase::DrawerShowcase(bool showExplanation, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = column(this, 8);
+    auto* layout = showcase::column(this, 8);
     layout->addWidget(new material::ExplanationHeader(
         QStringLiteral("Drawer"),
         QStringLiteral("In M3 the default background is colorScheme.surface, with elevation tint and no shadow. "

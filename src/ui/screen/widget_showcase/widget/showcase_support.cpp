@@ -10,8 +10,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 
 namespace ostrivane::showcase {
+
+QVBoxLayout* column(QWidget* preview, int spacing)
+{
+    auto* column = new QVBoxLayout(preview);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
 
 QLayout* wrapRow(QWidget* preview, int spacing, int runSpacing)
 {

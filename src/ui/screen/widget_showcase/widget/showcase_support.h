@@ -1,16 +1,20 @@
 #pragma once
 
-// What the component previews share: their wrapping row, tooltips, the logo mark and labels
-// that follow the theme's text styles.
+// What the component previews share: their column and wrapping row, tooltips, the logo mark
+// and labels that follow the theme's text styles.
 
 #include <QPixmap>
 #include <QString>
 
 class QLabel;
 class QLayout;
+class QVBoxLayout;
 class QWidget;
 
 namespace ostrivane::showcase {
+
+// The column a preview stacks its parts in: no margins, `spacing` between parts.
+QVBoxLayout* column(QWidget* preview, int spacing = 0);
 
 // The wrapping row a preview lays its controls out in: `spacing` between controls and
 // `runSpacing` between lines, each line centred.

@@ -40,14 +40,6 @@ material::ListTile* denseTile(QVBoxLayout* column, QWidget* control)
     return tile;
 }
 
-QVBoxLayout* columnOf(QWidget* preview)
-{
-    auto* column = new QVBoxLayout(preview);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return column;
-}
-
 } // namespace
 
 // ----- SliderShowcase -----
@@ -64,7 +56,7 @@ const Kind kSliderKinds[] = {
 SliderShowcase::SliderShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SliderShowcase"));
-    QVBoxLayout* column = columnOf(this);
+    QVBoxLayout* column = showcase::column(this);
     for (const Kind& k : kSliderKinds) {
         auto* slider = new material::Slider;
         slider->setRange(kMin, kMax);
@@ -115,7 +107,7 @@ const Kind kRangeKinds[] = {
 RangeSliderShowcase::RangeSliderShowcase(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("RangeSliderShowcase"));
-    QVBoxLayout* column = columnOf(this);
+    QVBoxLayout* column = showcase::column(this);
     for (const Kind& k : kRangeKinds) {
         auto* slider = new material::RangeSlider;
         slider->setRange(kMin, kMax);

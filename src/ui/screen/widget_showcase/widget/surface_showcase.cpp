@@ -64,6 +64,14 @@ QWidget* labelled(QWidget* surface, const QString& text)
 enum class Tint { fromTheme, assigned };
 enum class Shadow { fromTheme, transparent, scheme };
 
+// One surface of the elevation lists: its label, elevation, tint and shadow.
+struct Row {
+    const char* label;
+    double elevation;
+    Tint tint;
+    Shadow shadow;
+};
+
 } // namespace
 
 CardShowcase::CardShowcase(bool showExplanation, QWidget* parent) : QWidget(parent)
@@ -81,12 +89,6 @@ CardShowcase::CardShowcase(bool showExplanation, QWidget* parent) : QWidget(pare
     header->setContentsMargins(16, 0, 16, 0);
     column->addWidget(header);
 
-    struct Row {
-        const char* label;
-        double elevation;
-        Tint tint;
-        Shadow shadow;
-    };
     const Row rows[] = {
         {"Card, elevation 0, assigned surfaceTint and default shadow", 0, Tint::assigned, Shadow::fromTheme},
         {"Card, elevation 1, default surfaceTint and shadow", 1, Tint::fromTheme, Shadow::fromTheme},
@@ -135,12 +137,6 @@ MaterialShowcase::MaterialShowcase(bool showExplanation, QWidget* parent) : QWid
     if (showExplanation)
         column->addSpacing(12);
 
-    struct Row {
-        const char* label;
-        double elevation;
-        Tint tint;
-        Shadow shadow;
-    };
     const Row rows[] = {
         {"elevation 0, default tint and shadow", 0, Tint::fromTheme, Shadow::fromTheme},
         {"elevation 1, default tint and shadow", 1, Tint::fromTheme, Shadow::fromTheme},
