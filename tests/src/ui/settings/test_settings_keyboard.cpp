@@ -7,6 +7,7 @@
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
+#include "core/scroll_behavior.h"
 #include "ui/screen/settings/setting_screen.h"
 #include "ui/screen/settings/widget/buttons_panel.h"
 #include "ui/screen/settings/widget/color_blends_panel.h"
@@ -31,6 +32,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -149,6 +151,32 @@ QList<QWidget*> walk(Qt::Key key, int count)
     return seen;
 }
 
+void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* w = QApplication::focusWidget();
+    QVERIFY2(w, "no focus widget");
+    QTest::keyClick(w, key, mods);
+    // As between a user's keystrokes: window activations and focus changes arrive.
+    QCoreApplication::processEvents();
+}
+
+bool stored(themetest::Store& s, const char* key)
+{
+    s.settle();
+    return themetest::keysOf(themetest::framesOf(s.fileBytes())).contains(QByteArray(key));
+}
+
+bool shown(const QWidget* popup)
+{
+    return popup && popup->isVisible();
+}
+
+bool focusInside(const QWidget* w)
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f && (f == w || w->isAncestorOf(f));
+}
+
 } // namespace
 
 class TestSettingsKeyboard : public QObject {
@@ -182,6 +210,9 @@ private slots:
             QWidget* now = QApplication::focusWidget();
             QVERIFY2(now, "Tab left no focus widget");
             QVERIFY2(now != forward.last(), qPrintable(QStringLiteral("Tab stayed on ") + describe(now)));
+            // One control, one stop: no stop inside another that goes by the same name.
+            QVERIFY2(!(forward.last()->isAncestorOf(now) && forward.last()->accessibleName() == now->accessibleName()),
+                     qPrintable(QStringLiteral("two stops for ") + describe(now)));
             if (now == first) break;
             forward.append(now);
         }
@@ -212,6 +243,209 @@ private slots:
         QList<QWidget*> back = walk(Qt::Key_Backtab, int(forward.size()));
         std::reverse(back.begin(), back.end());
         QCOMPARE(back, forward);
+    }
+
+    void keysOperateEachKindOfControl()
+    {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        connectRoot(c, this);
+        Page page(c);
+        auto* global = page.panel<GlobalRadiusWidget>();
+        auto* blends = page.panel<ColorBlendsPanel>();
+        auto* field = page.panel<TextFieldPanel>();
+        auto* drawer = page.panel<NavigationDrawerPanel>();
+        auto* buttons = page.panel<ButtonsPanel>();
+        auto* popup = page.panel<PopupMenuButtonPanel>();
+
+        // Slider tiles: End is the maximum, an arrow one step, Home the default step (null).
+        struct SliderRow {
+            SliderListTileReveal* tile;
+            const char* key;
+            std::function<std::optional<double>()> read;
+        };
+        const QList<SliderRow> sliders{
+            {global->globalRadius(), "defaultRadius", [&] { return c.defaultRadius(); }},
+            {drawer->indicatorOpacity(), "drawerIndicatorOpacity", [&] { return c.drawerIndicatorOpacity(); }},
+            {popup->elevation(), "popupMenuElevation", [&] { return c.popupMenuElevation(); }},
+            {field->paddingSlider(0), "inputDecoratorPaddingStart", [&] { return c.inputDecoratorPaddingStart(); }},
+        };
+        for (const SliderRow& r : sliders) {
+            const universal::SliderSteps steps = r.tile->steps();
+            r.tile->slider()->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_End);
+            QCOMPARE(r.read(), std::optional<double>(steps.max));
+            QVERIFY2(stored(store, r.key), r.key);
+            press(Qt::Key_Left);
+            QVERIFY(r.read());
+            QCOMPARE(*r.read(), steps.max - steps.step());
+            press(Qt::Key_Home);
+            QCOMPARE(r.read(), std::nullopt);
+            QVERIFY(r.tile->valueText().startsWith(QStringLiteral("default")));
+            press(Qt::Key_Right);
+            QCOMPARE(r.read(), std::optional<double>(steps.min));
+        }
+        // The blend level has no default step.
+        blends->level()->slider()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_End);
+        QCOMPARE(c.blendLevelLight(), 40);
+        press(Qt::Key_Left);
+        QCOMPARE(c.blendLevelLight(), 39);
+        QCOMPARE(blends->level()->valueText(), QStringLiteral("39"));
+        press(Qt::Key_Home);
+        QCOMPARE(c.blendLevelLight(), 0);
+        QVERIFY(stored(store, "blendLevelLight"));
+
+        // The explanation opens and closes from its button.
+        QWidget* info = global->globalRadius()->infoButton();
+        info->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QVERIFY(global->globalRadius()->isOpen());
+        QCOMPARE(info->accessibleName(), QStringLiteral("Hide explanation"));
+        press(Qt::Key_Return);
+        QVERIFY(!global->globalRadius()->isOpen());
+        QCOMPARE(QApplication::focusWidget(), info);
+
+        // A colour-role picker: Enter opens its list, arrows and Enter choose, Escape leaves it.
+        universal::ColorSchemePopupMenu* role = buttons->filledColor();
+        role->tile()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(shown(role->menu()));
+        QVERIFY(focusInside(role->menu()));
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QVERIFY(!shown(role->menu()));
+        const auto second = scheme::enumFromIndex<material::Role>(1);
+        QCOMPARE(c.filledButtonSchemeColor(), second);
+        QVERIFY(stored(store, "filledButtonSchemeColor"));
+
+        QCOMPARE(QApplication::focusWidget(), role->tile());
+        press(Qt::Key_Space);
+        QVERIFY(role->menu() && focusInside(role->menu()));
+        press(Qt::Key_Down);
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(role->menu()));
+        QCOMPARE(c.filledButtonSchemeColor(), second);
+        QCOMPARE(QApplication::focusWidget(), role->tile());
+
+        // Switch tiles toggle with Space.
+        for (SwitchListTileReveal* sw : {field->dense(), blends->plainWhite()}) {
+            sw->tile()->setFocus(Qt::TabFocusReason);
+            const bool before = sw->shownValue();
+            press(Qt::Key_Space);
+            QCOMPARE(sw->shownValue(), !before);
+        }
+        QVERIFY(c.inputDecoratorIsDense());
+        QVERIFY(c.scaffoldLightIsWhite());
+        QVERIFY(stored(store, "inputDecoratorIsDense"));
+
+        // A tap tile: "Border" flips outline and underline with Enter.
+        field->border()->tile()->setFocus(Qt::TabFocusReason);
+        const auto borderBefore = c.inputDecoratorBorderType();
+        press(Qt::Key_Return);
+        QVERIFY(c.inputDecoratorBorderType() != borderBefore);
+        QCOMPARE(QApplication::focusWidget(), field->border()->tile());
+
+        // The blends panel's menus.
+        SurfaceModePopupMenu* mode = blends->surfaceMode();
+        mode->tile()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(mode->menu() && focusInside(mode->menu()));
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QVERIFY(!shown(mode->menu()));
+        QCOMPARE(c.surfaceModeLight(), scheme::QuilloSurfaceMode::highBackgroundLowScaffold);
+        QVERIFY(stored(store, "surfaceModeLight"));
+        QCOMPARE(QApplication::focusWidget(), mode->tile());
+
+        ScaffoldBasePopupMenu* base = blends->scaffoldBase();
+        base->tile()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        QVERIFY(base->menu() && focusInside(base->menu()));
+        for (int i = 0; i < 3; ++i) press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QVERIFY(!shown(base->menu()));
+        QCOMPARE(c.scaffoldBackgroundLightBaseColor(),
+                 std::optional<scheme::QuilloScaffoldBaseColor>(scheme::QuilloScaffoldBaseColor::surfaceDim));
+        QCOMPARE(QApplication::focusWidget(), base->tile());
+        press(Qt::Key_Return);
+        press(Qt::Key_Escape);
+        QVERIFY(!shown(base->menu()));
+        QCOMPARE(c.scaffoldBackgroundLightBaseColor(),
+                 std::optional<scheme::QuilloScaffoldBaseColor>(scheme::QuilloScaffoldBaseColor::surfaceDim));
+        QCOMPARE(QApplication::focusWidget(), base->tile());
+
+        // The tint tile: Enter opens the colour picker, where every pick is live; Escape puts
+        // the earlier tint back, Enter keeps the pick. Focus comes back to the tile each time.
+        ColorPickerInkWellDialog* tint = blends->tintPicker();
+        tint->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QVERIFY(tint->dialog());
+        QVERIFY(focusInside(tint->dialog()));
+        press(Qt::Key_Right);
+        QVERIFY(c.surfaceTintLight());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!tint->dialog());
+        QCOMPARE(c.surfaceTintLight(), std::nullopt);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tint));
+
+        press(Qt::Key_Return);
+        QVERIFY(tint->dialog() && focusInside(tint->dialog()));
+        press(Qt::Key_Right);
+        const std::optional<Argb> picked = c.surfaceTintLight();
+        QVERIFY(picked);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!tint->dialog());
+        QCOMPARE(c.surfaceTintLight(), picked);
+        QVERIFY(stored(store, "surfaceTintLight"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tint));
+        QVERIFY(blends->tintReset()->isEnabled());
+    }
+
+    // The sliders in the scrolling page drag their thumbs (the page's drag-to-scroll leaves them
+    // alone) and say so while held, so the theme cross-fade waits for the release.
+    void panelSlidersOwnTheirDrags()
+    {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        connectRoot(c, this);
+        AppScrollBehavior behavior;
+        behavior.install();
+        Page page(c);
+        struct Row {
+            material::Slider* slider;
+            std::function<bool()> written;
+        };
+        const QList<Row> rows{
+            {page.panel<ColorBlendsPanel>()->level()->slider(), [&] { return c.blendLevelLight() != 10; }},
+            {page.panel<NavigationDrawerPanel>()->width()->slider(), [&] { return c.drawerWidth().has_value(); }},
+            {page.panel<ButtonsPanel>()->radius(ButtonKind::filled)->slider(),
+             [&] { return c.filledButtonBorderRadius().has_value(); }},
+        };
+        for (const Row& r : rows) {
+            material::Slider* slider = r.slider;
+            QVERIFY(page.body->widget()->isAncestorOf(slider));
+            QVERIFY(material::ownsDrag(slider));
+            page.body->ensureWidgetVisible(slider);
+            QCoreApplication::processEvents();
+            const int scroll = page.body->verticalScrollBar()->value();
+            const QPoint start(slider->width() / 4, slider->height() / 2);
+            QTest::mousePress(slider, Qt::LeftButton, {}, start);
+            QVERIFY(slider->property(material::draggingProperty).toBool());
+            for (int i = 1; i <= 5; ++i) {
+                const QPointF at(start + QPoint(i * 20, -i * 8));
+                QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(slider, &move);
+                QVERIFY(slider->property(material::draggingProperty).toBool());
+            }
+            QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(100, -40));
+            QVERIFY(!slider->property(material::draggingProperty).toBool());
+            QCOMPARE(page.body->verticalScrollBar()->value(), scroll);
+            QVERIFY(r.written());
+        }
     }
 };
 
