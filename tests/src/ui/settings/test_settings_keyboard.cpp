@@ -127,6 +127,12 @@ QSet<QWidget*> expectedStops(const Page& page)
     return out;
 }
 
+QString nameOf(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
 QString describe(QWidget* w)
 {
     if (!w) return QStringLiteral("<none>");
@@ -211,7 +217,7 @@ private slots:
             QVERIFY2(now, "Tab left no focus widget");
             QVERIFY2(now != forward.last(), qPrintable(QStringLiteral("Tab stayed on ") + describe(now)));
             // One control, one stop: no stop inside another that goes by the same name.
-            QVERIFY2(!(forward.last()->isAncestorOf(now) && forward.last()->accessibleName() == now->accessibleName()),
+            QVERIFY2(!(forward.last()->isAncestorOf(now) && nameOf(forward.last()) == nameOf(now)),
                      qPrintable(QStringLiteral("two stops for ") + describe(now)));
             if (now == first) break;
             forward.append(now);
@@ -402,10 +408,39 @@ private slots:
         QVERIFY(stored(store, "surfaceTintLight"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tint));
         QVERIFY(blends->tintReset()->isEnabled());
+        // The pointer still opens it from anywhere on the tile.
+        QTest::mouseClick(blends->tint()->tile(), Qt::LeftButton);
+        QVERIFY(tint->dialog());
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!tint->dialog());
+        QCOMPARE(c.surfaceTintLight(), picked);
     }
 
     // The sliders in the scrolling page drag their thumbs (the page's drag-to-scroll leaves them
     // alone) and say so while held, so the theme cross-fade waits for the release.
+    // The sliders in the scrolling page drag their thumbs (the page's drag-to-scroll leaves them
+    // alone) and say so while held, so the theme cross-fade waits for the release.
+    void zzShot()
+    {
+        for (bool dark : {false, true}) {
+        themetest::Store store;
+        ThemeController& c = *store.controller;
+        c.loadAll();
+        c.setThemeMode(dark ? ThemeMode::dark : ThemeMode::light, false);
+        connectRoot(c, this);
+        Page page(c);
+        auto* blends = page.panel<ColorBlendsPanel>();
+        blends->scaffoldBase()->tile()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Backtab);
+        press(Qt::Key_Backtab);
+        qWarning() << QApplication::focusWidget();
+        page.body->ensureWidgetVisible(blends->tintPicker());
+        QTest::qWait(50);
+        QDir().mkpath("/tmp/kb-shots");
+        page.window.grab().save(QStringLiteral("/tmp/kb-shots/tint-%1.png").arg(dark ? "dark" : "light"));
+        blends->tintPicker()->grab().save(QStringLiteral("/tmp/kb-shots/tintonly-%1.png").arg(dark ? "dark" : "light"));
+        }
+    }
     void panelSlidersOwnTheirDrags()
     {
         themetest::Store store;
