@@ -418,29 +418,6 @@ private slots:
 
     // The sliders in the scrolling page drag their thumbs (the page's drag-to-scroll leaves them
     // alone) and say so while held, so the theme cross-fade waits for the release.
-    // The sliders in the scrolling page drag their thumbs (the page's drag-to-scroll leaves them
-    // alone) and say so while held, so the theme cross-fade waits for the release.
-    void zzShot()
-    {
-        for (bool dark : {false, true}) {
-        themetest::Store store;
-        ThemeController& c = *store.controller;
-        c.loadAll();
-        c.setThemeMode(dark ? ThemeMode::dark : ThemeMode::light, false);
-        connectRoot(c, this);
-        Page page(c);
-        auto* blends = page.panel<ColorBlendsPanel>();
-        blends->scaffoldBase()->tile()->setFocus(Qt::TabFocusReason);
-        press(Qt::Key_Backtab);
-        press(Qt::Key_Backtab);
-        qWarning() << QApplication::focusWidget();
-        page.body->ensureWidgetVisible(blends->tintPicker());
-        QTest::qWait(50);
-        QDir().mkpath("/tmp/kb-shots");
-        page.window.grab().save(QStringLiteral("/tmp/kb-shots/tint-%1.png").arg(dark ? "dark" : "light"));
-        blends->tintPicker()->grab().save(QStringLiteral("/tmp/kb-shots/tintonly-%1.png").arg(dark ? "dark" : "light"));
-        }
-    }
     void panelSlidersOwnTheirDrags()
     {
         themetest::Store store;
