@@ -202,7 +202,16 @@ BENCHMARK(BM_pieces)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicroseco
 } // namespace
 
 #include "ui/screen/settings/setting_screen.h"
+#include "ui/screen/settings/widget/app_bar_panel.h"
+#include "ui/screen/settings/widget/buttons_panel.h"
+#include "ui/screen/settings/widget/color_blends_panel.h"
+#include "ui/screen/settings/widget/navigation_drawer_panel.h"
+#include "ui/screen/settings/widget/text_field_panel.h"
 
+#include <material/components/popup_list.h>
+
+#include <QImage>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
@@ -258,5 +267,62 @@ void BM_settingsPageChangeWarm(benchmark::State& state)
     }
 }
 BENCHMARK(BM_settingsPageChangeWarm)->Unit(benchmark::kMillisecond);
+
+// Every panel of the page painted after a change a panel makes: the surface tint of the colour
+// blends panel (a colour never seen before, so every colour-keyed cache misses: cold; two colours
+// in turn: warm), both themes built and one applied, then the page's whole content, panel by
+// panel, rendered at the window's width (not only the 800 visible rows).
+struct AllPanels : SettingsPage {
+    ostrivane::SettingInsideWidget* page = nullptr;
+    QImage canvas;
+
+    explicit AllPanels(benchmark::State& state) : SettingsPage(state)
+    {
+        page = window->findChild<ostrivane::SettingInsideWidget*>();
+        const int panels = page->findChildren<ostrivane::ColorBlendsPanel*>().size()
+                           + page->findChildren<ostrivane::TextFieldPanel*>().size()
+                           + page->findChildren<ostrivane::NavigationDrawerPanel*>().size()
+                           + page->findChildren<ostrivane::AppBarPanel*>().size()
+                           + page->findChildren<ostrivane::ButtonsPanel*>().size()
+                           + page->findChildren<ostrivane::PopupMenuButtonPanel*>().size();
+        if (panels != 6)
+            state.SkipWithError("the settings page does not hold its six panels");
+        QWidget* content = page->widget();
+        canvas = QImage(content->size(), QImage::Format_ARGB32_Premultiplied);
+        state.SetLabel("settings page, 6 panels, content " + std::to_string(content->width()) + "x"
+                       + std::to_string(content->height()) + " in 1280x800, "
+                       + QApplication::style()->objectName().toStdString());
+    }
+    void paintAll()
+    {
+        QWidget* content = page->widget();
+        if (canvas.size() != content->size())
+            canvas = QImage(content->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&canvas);
+        content->render(&p);
+    }
+};
+
+void BM_settingsPanelsChangeCold(benchmark::State& state)
+{
+    AllPanels page(state);
+    for (auto _ : state) {
+        page.controller.setSurfaceTintLight(ostrivane::Argb{newPrimary()});
+        page.paintAll();
+    }
+}
+BENCHMARK(BM_settingsPanelsChangeCold)->Unit(benchmark::kMillisecond);
+
+void BM_settingsPanelsChangeWarm(benchmark::State& state)
+{
+    AllPanels page(state);
+    const QRgb tints[2] = {0xFF6750A4, 0xFF006A60};
+    int i = 0;
+    for (auto _ : state) {
+        page.controller.setSurfaceTintLight(ostrivane::Argb{tints[i++ % 2]});
+        page.paintAll();
+    }
+}
+BENCHMARK(BM_settingsPanelsChangeWarm)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <material/theme_subscriber.h>
 #include <motion/motion.h>
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -99,7 +100,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         if (!m_card->hasBorder())
             return;
@@ -109,7 +110,16 @@ protected:
         const double r = m_card->radius();
         p.setPen(QPen(themeOf(this)->dividerColour, w));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2), r, r);
+        // A tall card repaints a strip at a time: outline only the stretch that crosses it. A
+        // corner beyond the strip moves to just outside it, where the straight sides stay the same.
+        QRectF outline = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
+        const QRect exposed = event->rect();
+        const double reach = r + 4;
+        if (exposed.top() - reach > outline.top())
+            outline.setTop(exposed.top() - reach);
+        if (exposed.bottom() + reach < outline.bottom())
+            outline.setBottom(exposed.bottom() + reach);
+        p.drawRoundedRect(outline, r, r);
     }
 
 private:

@@ -34,8 +34,10 @@ public:
     // tint's own alpha; an invalid or fully transparent tint leaves `surface` as it is.
     static QColor tintedSurface(const QColor& surface, const QColor& tint, double elevation);
 
+    // `visible`, when given, is the part of the painter's device being repainted: the shadow of
+    // a container much taller or wider than it is drawn only across it.
     static void paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
-                            const QColor& shadow, std::uint64_t generation);
+                            const QColor& shadow, std::uint64_t generation, const QRectF& visible = QRectF());
     // Shadow, then the (tinted) container.
     static void paint(QPainter* painter, const Container& c);
 

@@ -298,10 +298,15 @@ ListTile::Metrics ListTile::layoutFor(double width) const
     double subH = 0;
     int subLines = 0;
     if (!m_subtitle.isEmpty()) {
-        const QFontMetricsF sfm(subtitleFont(s));
-        const QRectF b = sfm.boundingRect(QRectF(0, 0, textW, 1e6), Qt::TextWordWrap, m_subtitle);
-        subH = b.height();
-        subLines = std::max(1, int(std::lround(b.height() / sfm.lineSpacing())));
+        const QFont font = subtitleFont(s);
+        SubtitleMeasure& sm = m_subtitleMeasure;
+        if (sm.width != textW || sm.text != m_subtitle || sm.font != font) {
+            const QFontMetricsF sfm(font);
+            const QRectF b = sfm.boundingRect(QRectF(0, 0, textW, 1e6), Qt::TextWordWrap, m_subtitle);
+            sm = {m_subtitle, font, textW, b.height(), std::max(1, int(std::lround(b.height() / sfm.lineSpacing())))};
+        }
+        subH = sm.height;
+        subLines = sm.lines;
     }
     const double content = titleH + subH;
     double h = baseHeight(*theme, subLines > 0);

@@ -225,7 +225,7 @@ double ElevationPainter::shadowExtent(double elevation)
 }
 
 void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
-                                   const QColor& shadow, std::uint64_t generation)
+                                   const QColor& shadow, std::uint64_t generation, const QRectF& visible)
 {
     if (!(elevation > 0) || !shadow.isValid() || shadow.alpha() == 0 || rect.isEmpty())
         return;
@@ -244,7 +244,21 @@ void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double
             continue;
         }
         const Patch& p = shadowPatch(radius, l.blur, c, dpr, generation);
-        const QRect target = rect.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
+        // The nine-patch's sides are the same all along: a side that runs far past the visible
+        // part is cut to just beyond it, with its corner out of sight.
+        QRectF shape = rect;
+        if (visible.isValid()) {
+            const double reach = p.pad + p.margin + std::abs(l.offsetY) + corner + 2;
+            if (visible.top() - reach > shape.top())
+                shape.setTop(visible.top() - reach);
+            if (visible.bottom() + reach < shape.bottom())
+                shape.setBottom(visible.bottom() + reach);
+            if (visible.left() - reach > shape.left())
+                shape.setLeft(visible.left() - reach);
+            if (visible.right() + reach < shape.right())
+                shape.setRight(visible.right() + reach);
+        }
+        const QRect target = shape.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
         const QMargins m(p.margin, p.margin, p.margin, p.margin);
         const int sm = int(std::lround(p.margin * dpr));
         qDrawBorderPixmap(painter, target, m, p.pixmap, p.pixmap.rect(), QMargins(sm, sm, sm, sm));

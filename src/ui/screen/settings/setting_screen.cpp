@@ -2,6 +2,7 @@
 
 #include "app/theme/theme_controller.h"
 #include "core/service_locator.h"
+#include "ui/screen/settings/widget/app_bar_panel.h"
 #include "ui/screen/settings/widget/shape_radius_widget.h"
 #include "ui/widget/app/screen_top_header.h"
 #include "ui/widget/responsive/responsive_two_widgets.h"
@@ -20,7 +21,8 @@ SettingInsideWidget::SettingInsideWidget(ThemeController& controller, ScreenType
       m_column(new QVBoxLayout(m_content)),
       m_header(new ScreenTopHeader(QStringLiteral("Change Theme Settings"), screenType)),
       m_shape(new ComponeentsShapeWidget(controller)),
-      m_appBarBox(new QWidget)
+      m_appBarBox(new QWidget),
+      m_appBarCard(new AppBarPanel(controller))
 {
     setObjectName(QStringLiteral("settingsScroll"));
     setWidgetResizable(true);
@@ -29,6 +31,7 @@ SettingInsideWidget::SettingInsideWidget(ThemeController& controller, ScreenType
     m_appBarBox->setObjectName(QStringLiteral("appBarCardSlot"));
     m_appBarSlot = new QVBoxLayout(m_appBarBox);
     m_appBarSlot->setContentsMargins(0, 0, 0, 0);
+    m_appBarSlot->addWidget(m_appBarCard);
     m_cards = new RowOrColumn(m_shape, m_appBarBox, screenType != ScreenType::mobile);
     m_column->addWidget(m_header);
     m_column->addWidget(m_cards);

@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace ostrivane {
 
+class AppBarPanel;
 class ComponeentsShapeWidget;
 class RowOrColumn;
 class ScreenTopHeader;
@@ -29,8 +30,9 @@ public:
 
     ComponeentsShapeWidget* shapeCard() const { return m_shape; }
     RowOrColumn* cards() const { return m_cards; }
-    // Filled by the app-bar card.
+    // Holds the "App Bar" card.
     QVBoxLayout* appBarCardSlot() const { return m_appBarSlot; }
+    AppBarPanel* appBarCard() const { return m_appBarCard; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -43,6 +45,7 @@ private:
     ComponeentsShapeWidget* m_shape;
     QWidget* m_appBarBox;
     QVBoxLayout* m_appBarSlot;
+    AppBarPanel* m_appBarCard;
     RowOrColumn* m_cards;
     int m_padding = -1;
 };

@@ -4,6 +4,7 @@
 // settings (scheme, Material 3, component themes, theme mode, colour swap, app-bar style,
 // opacity and elevation). It shows and writes the light or dark form of each setting by the
 // brightness of the theme on screen and re-reads the controller at every theme change.
+#include "ui/widget/universal/app_bar_style_row.h"
 #include "ui/widget/universal/list_tile_reveal.h"
 
 #include <material/components/popup_list.h>
@@ -26,11 +27,6 @@ class ThemeController;
 }
 
 namespace ostrivane::universal {
-
-// Label and colour of an app-bar style item (null: the default).
-QString appBarStyleLabel(std::optional<scheme::QuilloAppBarStyle> style, bool isLight, bool useMaterial3, bool isBlended);
-QColor appBarStyleColor(std::optional<scheme::QuilloAppBarStyle> style, const material::Theme& theme,
-                        std::optional<QRgb> customAppBarColor);
 
 // The four-colour swatch of a scheme: primary, secondary over primaryContainer, tertiary.
 class SchemeSwatch : public QWidget {
@@ -63,12 +59,14 @@ public:
     material::ListTile* themeModeTile() const { return m_mode; }
     material::ToggleButtons* themeModeButtons() const { return m_modeButtons; }
     SwitchListTileReveal* swapSwitch() const { return m_swap; }
-    ListTileReveal* appBarStyle() const { return m_style; }
-    SliderListTileReveal* opacity() const { return m_opacity; }
+    AppBarStyleRow* appBarStyleRow() const { return m_styleRow; }
+    ListTileReveal* appBarStyle() const { return m_styleRow->style(); }
+    SliderListTileReveal* opacity() const { return m_styleRow->opacity(); }
     material::ListTile* elevationTile() const { return m_elevation; }
     material::Slider* elevationSlider() const { return m_elevationSlider; }
     QString elevationText() const;
-    material::PopupList* menu() const { return m_menu; }
+    // The scheme menu, else the app-bar style menu, while one is open.
+    material::PopupList* menu() const { return m_menu ? m_menu.data() : m_styleRow->menu(); }
     void openSchemeMenu();
     void openStyleMenu();
     QSize sizeHint() const override;
@@ -84,9 +82,7 @@ private:
     material::ListTile* m_mode;
     material::ToggleButtons* m_modeButtons;
     SwitchListTileReveal* m_swap;
-    ListTileReveal* m_style;
-    ColorSchemeBox* m_styleBox;
-    SliderListTileReveal* m_opacity;
+    AppBarStyleRow* m_styleRow;
     material::ListTile* m_elevation;
     material::Slider* m_elevationSlider;
     QLabel* m_elevationLabel;

@@ -112,6 +112,16 @@ private:
     bool m_interactive = true;
     StyleOverride m_style;
     InteractionTracker* m_tracker = nullptr;
+    // The last wrapped subtitle measured. Wrapping is the costliest part of a layout, and a theme
+    // change that leaves fonts and widths alone would repeat it for every tile.
+    struct SubtitleMeasure {
+        QString text;
+        QFont font;
+        double width = -1;
+        double height = 0;
+        int lines = 0;
+    };
+    mutable SubtitleMeasure m_subtitleMeasure;
 };
 
 } // namespace material
