@@ -9,6 +9,7 @@
 #include "app/theme/theme_controller.h"
 #include "core/scroll_behavior.h"
 #include "ui/screen/settings/setting_screen.h"
+#include "ui/screen/settings/widget/app_bar_panel.h"
 #include "ui/screen/settings/widget/buttons_panel.h"
 #include "ui/screen/settings/widget/color_blends_panel.h"
 #include "ui/screen/settings/widget/global_radius_widget.h"
@@ -56,8 +57,7 @@ void connectRoot(ThemeController& c, QObject* context)
     rebuild();
 }
 
-// The page at 1280 x 800 with its overlay host; the app-bar card's panels go into their slot
-// unless the page already holds them.
+// The page at 1280 x 800 with its overlay host.
 struct Page {
     explicit Page(ThemeController& c)
     {
@@ -66,8 +66,6 @@ struct Page {
         l->setContentsMargins(0, 0, 0, 0);
         body = new SettingInsideWidget(c, screenTypeForWidth(1280));
         l->addWidget(body);
-        if (!body->findChild<ButtonsPanel*>()) body->appBarCardSlot()->addWidget(new ButtonsPanel(c));
-        if (!body->findChild<PopupMenuButtonPanel*>()) body->appBarCardSlot()->addWidget(new PopupMenuButtonPanel(c));
         material::OverlayHost::mount(&window);
         window.show();
         QApplication::setActiveWindow(&window);
@@ -82,7 +80,8 @@ struct Page {
     QList<QWidget*> panels() const
     {
         return {panel<GlobalRadiusWidget>(), panel<ColorBlendsPanel>(), panel<TextFieldPanel>(),
-                panel<NavigationDrawerPanel>(), panel<ButtonsPanel>(), panel<PopupMenuButtonPanel>()};
+                panel<NavigationDrawerPanel>(), panel<AppBarPanel>(), panel<ButtonsPanel>(),
+                panel<PopupMenuButtonPanel>()};
     }
     QWidget window;
     SettingInsideWidget* body;
@@ -196,6 +195,7 @@ private slots:
         c.loadAll();
         connectRoot(c, this);
         Page page(c);
+        for (QWidget* p : page.panels()) QVERIFY(p);
         const QSet<QWidget*> expected = expectedStops(page);
         QVERIFY(expected.size() > 80);
 
