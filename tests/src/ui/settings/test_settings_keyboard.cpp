@@ -20,6 +20,7 @@
 #include "ui/widget/universal/color_scheme_popup_menu.h"
 #include "ui/widget/universal/enum_popup_menu.h"
 #include "ui/widget/universal/list_tile_reveal.h"
+#include "ui/widget/universal/test_adaptive_response.h"
 
 #include <colourpicker/color_picker_dialog.h>
 #include <material/components/icon_button.h>
@@ -193,9 +194,14 @@ private slots:
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
+        // The adaptive sliders enabled and the adaptive test groups open, so they count too.
+        c.setAdaptiveResponseRadius(AdaptiveResponse::all, false);
+        c.setAdaptiveResponseInputDecoratorRadius(AdaptiveResponse::all, false);
         connectRoot(c, this);
         Page page(c);
         for (QWidget* p : page.panels()) QVERIFY(p);
+        for (auto* t : page.body->findChildren<universal::TestAdaptiveResponse*>()) t->toggleOpen();
+        QCoreApplication::processEvents();
         const QSet<QWidget*> expected = expectedStops(page);
         QVERIFY(expected.size() > 80);
 
