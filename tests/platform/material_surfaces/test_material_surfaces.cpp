@@ -358,6 +358,22 @@ private slots:
         const int wrapped = plain->heightForWidth(200);
         QVERIFY(wrapped > oneLine);
         QVERIFY(plain->heightForWidth(2000) < wrapped);
+        // Laid out narrower than its one-line width, the tile takes the height its wrapped
+        // subtitle needs (its fixed vertical policy caps it at its size hint's height).
+        auto* narrow = new ListTile(QStringLiteral("Background color (dark)"), QStringLiteral("default (surfaceContainerHighest)"));
+        auto* swatch = new QWidget;
+        swatch->setFixedSize(56, 40);
+        narrow->setTrailingWidget(swatch);
+        QWidget box;
+        auto* boxColumn = new QVBoxLayout(&box);
+        boxColumn->setContentsMargins(0, 0, 0, 0);
+        boxColumn->addWidget(narrow);
+        boxColumn->addStretch();
+        box.resize(narrow->sizeHint().width() - 40, 300);
+        box.show();
+        QTRY_COMPARE(narrow->height(), narrow->heightForWidth(narrow->width()));
+        QVERIFY(narrow->height() > narrow->heightForWidth(narrow->sizeHint().width()));
+
         Theme t = themeOf(true, false);
         t.listTile.subtitleStyle.pixelSize *= 2;
         t.listTile.subtitleStyle.font.setPixelSize(int(t.listTile.subtitleStyle.pixelSize));

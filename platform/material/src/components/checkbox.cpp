@@ -21,8 +21,9 @@ Checkbox::Checkbox(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Checkbox"));
+    // Before the name: naming may already make the interface, which must have our role.
     selection::installAccessibility();
+    setAccessibleName(QStringLiteral("Checkbox"));
     m_tracker = new InteractionTracker(this);
     connect(m_tracker, &InteractionTracker::activated, this, &QAbstractButton::click);
     ThemeSubscriber::attach(this);

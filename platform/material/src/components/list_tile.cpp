@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -360,7 +361,10 @@ QSize ListTile::sizeHint() const
         w += std::max(s.minLeadingWidth, lead.width()) + s.horizontalTitleGap;
     if (!trail.isEmpty())
         w += trail.width() + kTrailingGap;
-    return QSize(int(std::ceil(w)), heightForWidth(int(std::ceil(w))));
+    // Once laid out, the height is the one at the tile's own width: the fixed vertical policy
+    // caps the tile at this height, and a subtitle that wraps there needs more than one line.
+    const int width = m_laidOutWidth > 0 ? m_laidOutWidth : int(std::ceil(w));
+    return QSize(int(std::ceil(w)), heightForWidth(width));
 }
 
 QSize ListTile::minimumSizeHint() const
@@ -389,7 +393,14 @@ void ListTile::placeWidgets()
         m_trailing.widget->setGeometry(detail::visual(this, bounds, m.trailing).toRect());
 }
 
-void ListTile::resizeEvent(QResizeEvent*) { placeWidgets(); }
+void ListTile::resizeEvent(QResizeEvent* event)
+{
+    const int before = m_laidOutWidth > 0 ? heightForWidth(m_laidOutWidth) : -1;
+    m_laidOutWidth = event->size().width();
+    if (heightForWidth(m_laidOutWidth) != before)
+        updateGeometry();
+    placeWidgets();
+}
 
 bool ListTile::eventFilter(QObject* watched, QEvent* event)
 {

@@ -35,8 +35,9 @@ Radio::Radio(const QVariant& value, RadioGroup* group, QWidget* parent) : QAbstr
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Radio"));
+    // Before the name: naming may already make the interface, which must have our role.
     selection::installAccessibility();
+    setAccessibleName(QStringLiteral("Radio"));
     m_tracker = new InteractionTracker(this);
     connect(m_tracker, &InteractionTracker::activated, this, &QAbstractButton::click);
     ThemeSubscriber::attach(this);

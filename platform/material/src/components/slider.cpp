@@ -23,9 +23,10 @@ Slider::Slider(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Before the name: naming may already make the interface, which must have our role.
+    selection::installAccessibility();
     setAccessibleName(QStringLiteral("Slider"));
     setOwnsDrag(this);
-    selection::installAccessibility();
     m_tracker = new InteractionTracker(this);
     ThemeSubscriber::attach(this, [this] {
         if (m_indicator)

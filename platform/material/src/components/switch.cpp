@@ -45,9 +45,10 @@ Switch::Switch(QWidget* parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Before the name: naming may already make the interface, which must have our role.
+    selection::installAccessibility();
     setAccessibleName(QStringLiteral("Switch"));
     setOwnsDrag(this);
-    selection::installAccessibility();
     m_tracker = new InteractionTracker(this);
     // The tracker reports a click or Space/Enter; a drag that moved the thumb ends by position.
     connect(m_tracker, &InteractionTracker::activated, this, [this] {

@@ -4,6 +4,7 @@
 #include "material/theme_scope.h"
 #include "material/theme_subscriber.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -174,6 +175,12 @@ void Tooltip::setText(const QString& text)
     if (m_target && (m_target->accessibleDescription().isEmpty() || m_target->accessibleDescription() == m_describedAs)) {
         m_describedAs = text;
         m_target->setAccessibleDescription(text);
+    }
+    // An icon-only button has no words of its own: its tip names it, unless it has a name.
+    if (auto* button = qobject_cast<QAbstractButton*>(m_target.data());
+        button && button->text().isEmpty() && (button->accessibleName().isEmpty() || button->accessibleName() == m_namedAs)) {
+        m_namedAs = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        button->setAccessibleName(m_namedAs);
     }
     if (m_text.isEmpty())
         hideNow();

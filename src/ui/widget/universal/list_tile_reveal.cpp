@@ -514,7 +514,8 @@ void SliderListTileReveal::refreshSlider()
         m_valueColumn->setMinimumWidth(0);
         m_valueColumn->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    m_slider->setAccessibleName(title());
+    // An untitled slider (one of a labelled group) is named by its owner.
+    m_slider->setAccessibleName(title().isEmpty() ? accessibleName() : title());
     m_slider->setAccessibleDescription(shown);
 }
 

@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
+#include "settings_shots.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -317,38 +318,23 @@ private slots:
         QVERIFY(p.buttons()->y() > p.elevation()->y());
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("m3");
-        QTest::addColumn<bool>("rtl");
-        for (bool rtl : {false, true})
-            for (bool m3 : {true, false})
-                for (bool dark : {false, true})
-                    QTest::addRow("%s-%s-%s", dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en") << dark << m3 << rtl;
-    }
+    void screenshots_data() { settingshots::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+        const QString dir = settingshots::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
-        QFETCH(bool, dark);
-        QFETCH(bool, m3);
-        QFETCH(bool, rtl);
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        c.setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light, false);
-        c.setUseMaterial3(m3, false);
+        const settingshots::Look look = settingshots::applyRowLook(c);
         connectRoot(c, this);
-        QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
         {
             Shown s(c, 620);
             s.panel->colorHeading()->toggleOpen();
             QTest::qWait(50);
             s.panel->resize(620, s.panel->sizeHint().height());
-            QDir().mkpath(dir);
-            s.panel->grab().save(dir + QStringLiteral("/appbar-%1-%2-%3.png").arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));
+            s.panel->grab().save(dir + QStringLiteral("/appbar-%1.png").arg(look.name()));
         }
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }

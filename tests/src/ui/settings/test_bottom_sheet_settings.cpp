@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
+#include "settings_shots.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/custom_scheme.h"
@@ -240,31 +241,17 @@ private slots:
         Q_UNUSED(host);
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("m3");
-        QTest::addColumn<bool>("rtl");
-        for (bool rtl : {false, true})
-            for (bool m3 : {true, false})
-                for (bool dark : {false, true})
-                    QTest::addRow("%s-%s-%s", dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en") << dark << m3 << rtl;
-    }
+    void screenshots_data() { settingshots::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+        const QString dir = settingshots::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
-        QFETCH(bool, dark);
-        QFETCH(bool, m3);
-        QFETCH(bool, rtl);
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        c.setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light, false);
-        c.setUseMaterial3(m3, false);
+        const settingshots::Look look = settingshots::applyRowLook(c);
         connectRoot(c, this);
-        QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
         {
             QWidget window;
             window.resize(1000, 800);
@@ -274,8 +261,7 @@ private slots:
             auto* sheet = BottomSheetSettings::open(&window, c);
             QVERIFY(sheet);
             QTest::qWait(400);
-            QDir().mkpath(dir);
-            window.grab().save(dir + QStringLiteral("/sheet-%1-%2-%3.png").arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));
+            window.grab().save(dir + QStringLiteral("/sheet-%1.png").arg(look.name()));
             material::OverlayHost::wholeWindowHost()->closeAll();
         }
         QApplication::setLayoutDirection(Qt::LeftToRight);

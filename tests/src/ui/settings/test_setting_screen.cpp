@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
+#include "settings_shots.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -273,32 +274,18 @@ private slots:
         QVERIFY(*c.defaultRadius() > 0);
     }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("m3");
-        QTest::addColumn<bool>("rtl");
-        for (bool rtl : {false, true})
-            for (bool m3 : {true, false})
-                for (bool dark : {false, true})
-                    QTest::addRow("%s-%s-%s", dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en") << dark << m3 << rtl;
-    }
+    void screenshots_data() { settingshots::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+        const QString dir = settingshots::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
-        QFETCH(bool, dark);
-        QFETCH(bool, m3);
-        QFETCH(bool, rtl);
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        c.setThemeMode(dark ? ThemeMode::dark : ThemeMode::light, false);
-        c.setUseMaterial3(m3, false);
+        const settingshots::Look look = settingshots::applyRowLook(c);
         c.setDefaultRadius(16.0, false);
         connectRoot(c, this);
-        QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
         {
             Page page(c, 1280, 1600);
             page.global()->adaptiveRadius()->toggleOpen();
@@ -311,16 +298,12 @@ private slots:
                 qWarning() << "card" << card->geometry() << card->sizeHint() << card->card()->geometry();
                 for (auto* w : card->card()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) qWarning() << w->metaObject()->className() << w->geometry();
             }
-            QDir().mkpath(dir);
-            page.window.grab().save(dir + QStringLiteral("/settings-%1-%2-%3.png")
-                                              .arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en"));
+            page.window.grab().save(dir + QStringLiteral("/settings-%1.png").arg(look.name()));
             // The whole page, every card and panel with its previews, in slices a screen high.
             QWidget* content = page.body->widget();
             for (int top = 0, n = 1; top < content->height(); top += 1200, ++n)
                 content->grab(QRect(0, top, content->width(), std::min(1200, content->height() - top)))
-                    .save(dir + QStringLiteral("/settings-page-%1-%2-%3-%4.png")
-                                    .arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en")
-                                    .arg(n));
+                    .save(dir + QStringLiteral("/settings-page-%1-%2.png").arg(look.name()).arg(n));
         }
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }

@@ -123,6 +123,7 @@ private:
         int lines = 0;
     };
     mutable SubtitleMeasure m_subtitleMeasure;
+    int m_laidOutWidth = 0;
 };
 
 } // namespace material

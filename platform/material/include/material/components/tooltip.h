@@ -84,6 +84,7 @@ private:
     QPointer<QWidget> m_target;
     QString m_text;
     QString m_describedAs;  // the accessible description we set on the target
+    QString m_namedAs;      // the accessible name we gave an icon-only button
     int m_waitMs = -1;
     double m_verticalOffset = defaultVerticalOffset;
     StyleOverride m_style;

@@ -165,15 +165,7 @@ AppBarPanel::AppBarPanel(ThemeController& controller, QWidget* parent)
     col->addWidget(m_popupMenu);
     col->addSpacing(16);
 
-    m_card = new HeaderCard(body);
-    m_card->setTitle(QStringLiteral("App Bar"));
-    m_card->setTitleStyle([](const material::Theme& theme) { return theme.textTheme.bodyLarge; });
-    m_card->setMargin(QMargins());
-    m_card->setElevation(2);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    outer->addWidget(m_card);
+    m_card = panelrows::pageCard(this, body, QStringLiteral("App Bar"));
 
     material::ThemeSubscriber::attach(this, [this] { refresh(); });
     refresh();

@@ -515,6 +515,8 @@ ColorBlendsPanel::ColorBlendsPanel(ThemeController& controller, QWidget* parent)
         m_tintAtOpen = dark() ? m_controller.surfaceTintDark() : m_controller.surfaceTintLight();
         m_tintPicker->openPicker();
     });
+    // The picker around the tile is the tab stop; the tile only takes the pointer.
+    m_tint->tile()->setFocusPolicy(Qt::NoFocus);
     m_tintPicker->setOnChanged([setTint](const QColor& c) { setTint(Argb::fromQColor(c)); });
     m_tintPicker->setWasCancelled([this, setTint](bool cancelled) {
         if (cancelled) setTint(m_tintAtOpen);

@@ -5,6 +5,7 @@
 #include "core/screen_type.h"
 #include "ui/screen/settings/widget/global_radius_widget.h"
 #include "ui/screen/settings/widget/navigation_drawer_panel.h"
+#include "ui/screen/settings/widget/panel_rows.h"
 #include "ui/screen/settings/widget/text_field_panel.h"
 #include "ui/widget/header_card.h"
 #include "ui/widget/universal/squircle_border.h"
@@ -158,15 +159,7 @@ ComponeentsShapeWidget::ComponeentsShapeWidget(ThemeController& controller, QWid
     m_drawerSlot->addWidget(new NavigationDrawerPanel(controller));
     col->addWidget(drawerBox);
 
-    m_card = new HeaderCard(body);
-    m_card->setTitle(QStringLiteral("Components Shape"));
-    m_card->setTitleStyle([](const material::Theme& theme) { return theme.textTheme.bodyLarge; });
-    m_card->setMargin(QMargins());
-    m_card->setElevation(2);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    outer->addWidget(m_card);
+    m_card = panelrows::pageCard(this, body, QStringLiteral("Components Shape"));
 
     material::ThemeSubscriber::attach(this, [this] { refresh(); });
     refresh();

@@ -179,6 +179,7 @@ TextFieldPanel::TextFieldPanel(ThemeController& controller, QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         m_paddings[i] = slider(QString(), 0, 32, 32);
         m_paddings[i]->setObjectName(QStringLiteral("padding") + QString::fromLatin1(headings[i]));
+        m_paddings[i]->setAccessibleName(QStringLiteral("Content padding ") + QString::fromLatin1(headings[i]).toLower());
         // START and TOP stand in the start column of their rows.
         m_paddings[i]->setValueWidth(i == 0 || i == 1 ? 52 : 60);
     }

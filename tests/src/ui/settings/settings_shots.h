@@ -1,0 +1,56 @@
+#pragma once
+
+// Pictures of the settings screens in every look: light and dark, Material 3 and 2, left to
+// right and right to left. They are saved only when OSTRIVANE_SHOTS names a folder.
+#include "app/theme/theme_controller.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+namespace settingshots {
+
+struct Look {
+    bool dark = false;
+    bool m3 = true;
+    bool rtl = false;
+    // "light-m3-en" and the like, for file names.
+    QString name() const
+    {
+        return QStringLiteral("%1-%2-%3").arg(dark ? "dark" : "light", m3 ? "m3" : "m2", rtl ? "ar" : "en");
+    }
+};
+
+// The eight looks as test rows.
+inline void addLookRows()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("m3");
+    QTest::addColumn<bool>("rtl");
+    for (bool rtl : {false, true})
+        for (bool m3 : {true, false})
+            for (bool dark : {false, true})
+                QTest::addRow("%s", qPrintable((Look{dark, m3, rtl}.name()))) << dark << m3 << rtl;
+}
+
+// The folder to save in (created), or empty when pictures are not wanted.
+inline QString folder()
+{
+    const QString dir = qEnvironmentVariable("OSTRIVANE_SHOTS");
+    if (!dir.isEmpty()) QDir().mkpath(dir);
+    return dir;
+}
+
+// The row's look, set on the controller (without notifying) and on the application's direction.
+inline Look applyRowLook(ostrivane::ThemeController& c)
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, m3);
+    QFETCH(bool, rtl);
+    c.setThemeMode(dark ? material::ThemeMode::dark : material::ThemeMode::light, false);
+    c.setUseMaterial3(m3, false);
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    return {dark, m3, rtl};
+}
+
+} // namespace settingshots
