@@ -558,6 +558,35 @@ private slots:
         QLocale::setDefault(before);
     }
 
+    void pickersWriteTitleAndActionsInCapitalsUnderMaterial2_data()
+    {
+        QTest::addColumn<bool>("m3");
+        QTest::newRow("material 3") << true;
+        QTest::newRow("material 2") << false;
+    }
+    void pickersWriteTitleAndActionsInCapitalsUnderMaterial2()
+    {
+        QFETCH(bool, m3);
+        ThemeHost::instance().apply(themeOf(m3));
+        const auto cased = [m3](const char* text) { return m3 ? QString::fromLatin1(text) : QString::fromLatin1(text).toUpper(); };
+        DatePickerDialog date(QDate(2021, 7, 25), QDate(2021, 1, 1), QDate(2022, 1, 1));
+        TimePickerDialog time(QTime(14, 5));
+        const QList<std::pair<QWidget*, QString>> pickers{{&date, QStringLiteral("m3DatePicker")},
+                                                          {&time, QStringLiteral("m3TimePicker")}};
+        for (const auto& [picker, prefix] : pickers) {
+            auto* cancel = picker->findChild<QAbstractButton*>(prefix + QStringLiteral("Cancel"));
+            auto* ok = picker->findChild<QAbstractButton*>(prefix + QStringLiteral("Ok"));
+            QVERIFY(cancel && ok);
+            QCOMPARE(cancel->text(), cased("Cancel"));
+            QCOMPARE(cancel->accessibleName(), cancel->text());
+            QCOMPARE(ok->text(), cased("OK"));
+            QCOMPARE(ok->accessibleName(), ok->text());
+        }
+        QCOMPARE(date.accessibleName(), cased("Select date"));
+        QCOMPARE(time.accessibleName(), cased("Select time"));
+        ThemeHost::instance().apply(themeOf());
+    }
+
     void timePickerKeyboardDialAndResult()
     {
         Scene s;

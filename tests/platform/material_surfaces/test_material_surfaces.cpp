@@ -2,7 +2,7 @@
 // paths, accessibility and looks.
 #include "support/test_main.h"
 
-#include "seeded_roles.h"
+#include "platform/material_test_theme.h"
 
 #include <material/components/badge.h>
 #include <material/components/card.h>
@@ -34,31 +34,12 @@ namespace {
 
 constexpr QRgb kSeed = 0xFF6750A4;
 
-Theme themeOf(bool m3, bool dark = false)
-{
-    return gallery::seededTheme(kSeed, dark ? Brightness::dark : Brightness::light, m3);
-}
+using materialtest::describe;
+using materialtest::near;
+using materialtest::over;
 
+Theme themeOf(bool m3, bool dark = false) { return materialtest::seededTheme(kSeed, m3, dark); }
 void applyTheme(bool m3, bool dark = false) { ThemeHost::instance().apply(themeOf(m3, dark)); }
-
-bool near(const QColor& a, const QColor& b, int tolerance = 3)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-           && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-QColor over(const QColor& top, const QColor& bottom)
-{
-    const double a = top.alphaF();
-    auto mix = [a](double t, double b) { return t * a + b * (1 - a); };
-    return QColor::fromRgbF(float(mix(top.redF(), bottom.redF())), float(mix(top.greenF(), bottom.greenF())),
-                            float(mix(top.blueF(), bottom.blueF())));
-}
-
-QString describe(const QColor& actual, const QColor& expected)
-{
-    return QStringLiteral("actual %1, expected %2").arg(actual.name(QColor::HexArgb), expected.name(QColor::HexArgb));
-}
 
 // A window on a known background holding the widgets under test.
 struct Window {

@@ -7,7 +7,6 @@
 #include "material/ink_ripple.h"
 #include "material/material_icons.h"
 #include "material/theme_scope.h"
-#include "material/theme_subscriber.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -78,43 +77,15 @@ private:
 
 } // namespace
 
-BottomNavigationBar::BottomNavigationBar(QWidget* parent) : QWidget(parent)
+BottomNavigationBar::BottomNavigationBar(QWidget* parent) : DestinationBar(false, parent)
 {
-    detail::installAccessibleFactory();
-    setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Bottom navigation bar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ThemeSubscriber::attach(this, [this] {
-        relayout();
-        for (auto* item : m_items)
-            item->update();
-    });
 }
 
-int BottomNavigationBar::addDestination(const NavigationDestination& destination)
+detail::NavItem* BottomNavigationBar::createItem(const NavigationDestination& destination)
 {
-    auto* item = new BottomNavItem(destination, this);
-    m_items.append(item);
-    item->show();
-    detail::wireItem(this, m_items, item, m_selected, false, [this](int i) { setSelectedIndex(i); });
-    relayout();
-    updateGeometry();
-    return int(m_items.size()) - 1;
-}
-
-void BottomNavigationBar::setSelectedIndex(int index)
-{
-    bool changed = false;
-    if (!detail::selectItem(m_items, m_selected, index, changed))
-        return;
-    relayout();
-    if (changed)
-        emit destinationSelected(index);
-}
-
-QWidget* BottomNavigationBar::destinationWidget(int index) const
-{
-    return index >= 0 && index < count() ? m_items[index] : nullptr;
+    return new BottomNavItem(destination, this);
 }
 
 void BottomNavigationBar::setBottomNavigationBarTheme(std::optional<BottomNavigationBarTheme> style)
@@ -148,30 +119,11 @@ QSize BottomNavigationBar::minimumSizeHint() const
 
 void BottomNavigationBar::relayout()
 {
-    const int n = count();
-    if (n == 0)
-        return;
-    const double w = double(width()) / n;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    for (int i = 0; i < n; ++i) {
-        const int visual = rtl ? n - 1 - i : i;
-        const int x0 = int(std::round(visual * w));
-        const int x1 = int(std::round((visual + 1) * w));
-        m_items[i]->setGeometry(x0, 0, x1 - x0, height());
-        m_items[i]->update();
+    const QList<detail::NavItem*>& items = this->items();
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setGeometry(detail::rowCell(this, i, int(items.size())));
+        items[i]->update();
     }
-}
-
-void BottomNavigationBar::resizeEvent(QResizeEvent*)
-{
-    relayout();
-}
-
-void BottomNavigationBar::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        relayout();
-    QWidget::changeEvent(event);
 }
 
 void BottomNavigationBar::paintEvent(QPaintEvent*)

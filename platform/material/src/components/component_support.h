@@ -76,8 +76,4 @@ QFont fontOf(const TextStyle& style, double pixelSize = 0);
 // `c` with its alpha multiplied by `opacity`.
 inline QColor faded(const QColor& c, double opacity) { return StateLayer::withOpacity(c, opacity); }
 
-// `tint` for ElevationPainter, or none when it is transparent (a transparent tint still
-// carries its colour and would darken the surface).
-inline QColor visibleTint(const QColor& tint) { return tint.isValid() && tint.alpha() > 0 ? tint : QColor(); }
-
 } // namespace material::detail

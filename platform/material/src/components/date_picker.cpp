@@ -6,7 +6,6 @@
 #include "overlay_common.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,27 +37,9 @@ bool keyboardReason(Qt::FocusReason r)
     return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
 }
 
-// The picker's own titles in the six interface languages; the toolkit's catalogue has none.
-QString pickerTitle(bool date)
-{
-    switch (QLocale().language()) {
-    case QLocale::Arabic: return date ? QStringLiteral("اختيار التاريخ") : QStringLiteral("اختيار الوقت");
-    case QLocale::Spanish: return date ? QStringLiteral("Seleccionar fecha") : QStringLiteral("Seleccionar hora");
-    case QLocale::Hindi: return date ? QStringLiteral("तारीख चुनें") : QStringLiteral("समय चुनें");
-    case QLocale::Chinese: return date ? QStringLiteral("选择日期") : QStringLiteral("选择时间");
-    case QLocale::Bengali: return date ? QStringLiteral("তারিখ বেছে নিন") : QStringLiteral("সময় বেছে নিন");
-    default: return date ? QStringLiteral("Select date") : QStringLiteral("Select time");
-    }
-}
-
 } // namespace
 
 namespace detail {
-
-QString pickerTitleText(bool date)
-{
-    return pickerTitle(date);
-}
 
 // The month's days in a 7-column grid under a row of narrow weekday names.
 class DayGrid : public QWidget {
@@ -338,7 +319,7 @@ QDate DatePickerDialog::clamp(QDate date, QDate first, QDate last)
 
 QString DatePickerDialog::selectDateText()
 {
-    return pickerTitle(true);
+    return detail::pickerTitle(true);
 }
 
 DatePickerDialog::DatePickerDialog(QDate initial, QDate first, QDate last, QWidget* parent) : Dialog(parent)
@@ -494,23 +475,11 @@ void DatePickerDialog::accept()
 void DatePickerDialog::refreshTexts()
 {
     const QLocale locale = detail::pickerLocale();
-    const bool m3 = detail::themeOf(this)->useMaterial3;
-    QString help = selectDateText();
-    QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-    if (!m3) {
-        help = locale.toUpper(help);
-        cancel = locale.toUpper(cancel);
-        ok = locale.toUpper(ok);
-    }
+    const QString help = detail::setPickerActionTexts(m_cancel, m_ok, selectDateText(), detail::themeOf(this)->useMaterial3);
     m_help->setText(help);
     m_headline->setText(locale.toString(m_selected, QStringLiteral("ddd, MMM d")));
     m_yearToggle->setText(locale.toString(m_month, QStringLiteral("MMMM yyyy")));
     m_yearToggle->setAccessibleName(m_yearToggle->text());
-    m_cancel->setText(cancel);
-    m_cancel->setAccessibleName(cancel);
-    m_ok->setText(ok);
-    m_ok->setAccessibleName(ok);
     setAccessibleName(help);
     m_days->setAccessibleName(locale.toString(m_selected, QLocale::LongFormat));
     m_prev->setEnabled(m_month > QDate(m_first.year(), m_first.month(), 1));
@@ -545,13 +514,7 @@ void DatePickerDialog::restyle()
 
 DialogTheme DatePickerDialog::surfaceStyle() const
 {
-    // The picker's own surface: a derived copy of the dialog look.
-    DialogTheme d = effectiveStyle();
-    const DatePickerTheme& s = detail::themeOf(this)->datePicker;
-    d.background = s.background;
-    d.radius = s.radius;
-    d.elevation = s.elevation;
-    return d;
+    return detail::pickerSurface(effectiveStyle(), detail::themeOf(this)->datePicker);
 }
 
 void DatePickerDialog::changeEvent(QEvent* event)

@@ -304,6 +304,15 @@ void updateTabStops(const QList<NavItem*>& items, int selected)
         items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+QRect rowCell(const QWidget* bar, int index, int count)
+{
+    const double w = double(bar->width()) / count;
+    const int visual = bar->layoutDirection() == Qt::RightToLeft ? count - 1 - index : index;
+    const int x0 = int(std::round(visual * w));
+    const int x1 = int(std::round((visual + 1) * w));
+    return QRect(x0, 0, x1 - x0, bar->height());
+}
+
 QColor elevatedSurface(const Theme& theme, const QColor& surface, const QColor& tint, double elevation)
 {
     if (theme.useMaterial3 || !theme.isDark())

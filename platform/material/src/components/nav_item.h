@@ -104,6 +104,10 @@ void wireItem(QObject* bar, QList<NavItem*>& items, NavItem* item, int& selected
 // (and changes nothing) for an index out of range; `changed` says whether the selection moved.
 bool selectItem(const QList<NavItem*>& items, int& selected, int index, bool& changed);
 
+// The cell of item `index` of `count` equal-width items side by side across `bar` (mirrored
+// right to left), its full height.
+QRect rowCell(const QWidget* bar, int index, int count);
+
 // The accessible interfaces of the bars and their items (installed once).
 void installAccessibleFactory();
 

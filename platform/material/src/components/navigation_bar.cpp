@@ -8,7 +8,6 @@
 #include "material/material_icons.h"
 #include "material/theme_scope.h"
 #include "material/components/tooltip.h"
-#include "material/theme_subscriber.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -113,43 +112,15 @@ NavBarItem* itemAt(const QList<detail::NavItem*>& items, int i)
 
 } // namespace
 
-NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent)
+NavigationBar::NavigationBar(QWidget* parent) : DestinationBar(false, parent)
 {
-    detail::installAccessibleFactory();
-    setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Navigation bar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ThemeSubscriber::attach(this, [this] {
-        relayout();
-        for (auto* item : m_items)
-            item->update();
-    });
 }
 
-int NavigationBar::addDestination(const NavigationDestination& destination)
+detail::NavItem* NavigationBar::createItem(const NavigationDestination& destination)
 {
-    auto* item = new NavBarItem(destination, this);
-    m_items.append(item);
-    item->show();
-    detail::wireItem(this, m_items, item, m_selected, false, [this](int i) { setSelectedIndex(i); });
-    relayout();
-    updateGeometry();
-    return int(m_items.size()) - 1;
-}
-
-void NavigationBar::setSelectedIndex(int index)
-{
-    bool changed = false;
-    if (!detail::selectItem(m_items, m_selected, index, changed))
-        return;
-    relayout();  // labels that show only when selected change the layout
-    if (changed)
-        emit destinationSelected(index);
-}
-
-QWidget* NavigationBar::destinationWidget(int index) const
-{
-    return index >= 0 && index < count() ? m_items[index] : nullptr;
+    return new NavBarItem(destination, this);
 }
 
 void NavigationBar::setNavigationBarTheme(std::optional<NavigationBarTheme> style)
@@ -179,7 +150,7 @@ bool NavigationBar::showsLabel(int index) const
     case NavigationBarLabelBehavior::alwaysHide:
         return false;
     case NavigationBarLabelBehavior::onlyShowSelected:
-        return index == m_selected;
+        return index == selectedIndex();
     }
     return true;
 }
@@ -188,7 +159,7 @@ QRectF NavigationBar::indicatorRect(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    auto* item = itemAt(m_items, index);
+    auto* item = itemAt(items(), index);
     if (!item->isSelected())
         return {};
     const QRectF pill = item->pillRect();
@@ -209,31 +180,12 @@ QSize NavigationBar::minimumSizeHint() const
 
 void NavigationBar::relayout()
 {
-    const int n = count();
-    if (n == 0)
-        return;
-    const double w = double(width()) / n;
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    for (int i = 0; i < n; ++i) {
-        const int visual = rtl ? n - 1 - i : i;
-        const int x0 = int(std::round(visual * w));
-        const int x1 = int(std::round((visual + 1) * w));
-        m_items[i]->setGeometry(x0, 0, x1 - x0, height());
-        Tooltip::attach(m_items[i])->setText(showsLabel(i) ? QString() : m_items[i]->destination().label);
-        m_items[i]->update();
+    const QList<detail::NavItem*>& items = this->items();
+    for (int i = 0; i < items.size(); ++i) {
+        items[i]->setGeometry(detail::rowCell(this, i, int(items.size())));
+        Tooltip::attach(items[i])->setText(showsLabel(i) ? QString() : items[i]->destination().label);
+        items[i]->update();
     }
-}
-
-void NavigationBar::resizeEvent(QResizeEvent*)
-{
-    relayout();
-}
-
-void NavigationBar::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        relayout();
-    QWidget::changeEvent(event);
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)

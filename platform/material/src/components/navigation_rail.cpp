@@ -8,7 +8,6 @@
 #include "material/material_icons.h"
 #include "material/theme_scope.h"
 #include "material/components/tooltip.h"
-#include "material/theme_subscriber.h"
 
 #include <QEasingCurve>
 #include <QPainter>
@@ -132,21 +131,14 @@ private:
 } // namespace
 
 NavigationRail::NavigationRail(QWidget* parent)
-    : QWidget(parent), m_extension(std::make_unique<detail::AnimatedValue>(this, 0.0, 200))
+    : DestinationBar(true, parent), m_extension(std::make_unique<detail::AnimatedValue>(this, 0.0, 200))
 {
-    detail::installAccessibleFactory();
-    setProperty("m3accessibleRole", int(QAccessible::PageTabList));
     setAccessibleName(QStringLiteral("Navigation rail"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_extension->setEasing(QEasingCurve::InOutCubic);
     m_extension->setOnChange([this] {
         updateGeometry();
         relayout();
-    });
-    ThemeSubscriber::attach(this, [this] {
-        relayout();
-        for (auto* item : m_items)
-            item->update();
     });
 }
 
@@ -155,30 +147,9 @@ NavigationRail::~NavigationRail()
     m_extension->setOnChange({});
 }
 
-int NavigationRail::addDestination(const NavigationDestination& destination)
+detail::NavItem* NavigationRail::createItem(const NavigationDestination& destination)
 {
-    auto* item = new RailItem(destination, this);
-    m_items.append(item);
-    item->show();
-    detail::wireItem(this, m_items, item, m_selected, true, [this](int i) { setSelectedIndex(i); });
-    updateGeometry();
-    relayout();
-    return int(m_items.size()) - 1;
-}
-
-void NavigationRail::setSelectedIndex(int index)
-{
-    bool changed = false;
-    if (!detail::selectItem(m_items, m_selected, index, changed))
-        return;
-    relayout();
-    if (changed)
-        emit destinationSelected(index);
-}
-
-QWidget* NavigationRail::destinationWidget(int index) const
-{
-    return index >= 0 && index < count() ? m_items[index] : nullptr;
+    return new RailItem(destination, this);
 }
 
 void NavigationRail::setExtended(bool extended)
@@ -221,7 +192,7 @@ double NavigationRail::extendedWidth() const
     const double minimum = m_minExtendedWidth ? *m_minExtendedWidth : s.minExtendedWidth;
     const QFontMetricsF fm(detail::fontFor(s.labelStyle, std::max(s.selectedLabelSize, s.unselectedLabelSize)));
     double widest = 0;
-    for (auto* item : m_items)
+    for (auto* item : items())
         widest = std::max(widest, fm.horizontalAdvance(item->destination().label));
     return std::max({minimum, collapsedWidth(), collapsedWidth() + kExtendedLabelGap + widest + 16});
 }
@@ -287,26 +258,14 @@ void NavigationRail::relayout()
     double y = kTopPadding + free * (align + 1) / 2;
     const int w = width();
     const bool extended = m_extended;
-    for (int i = 0; i < n; ++i) {
+    for (detail::NavItem* item : items()) {
         // A destination whose label is not on screen names itself in a tooltip.
-        const bool labelShown = extended || RailItemAccess::labelBelow(this, m_items[i]->isSelected());
-        Tooltip::attach(m_items[i])->setText(labelShown ? QString() : m_items[i]->destination().label);
-        m_items[i]->setGeometry(0, int(std::round(y)), w, int(std::round(h)));
-        m_items[i]->update();
+        const bool labelShown = extended || RailItemAccess::labelBelow(this, item->isSelected());
+        Tooltip::attach(item)->setText(labelShown ? QString() : item->destination().label);
+        item->setGeometry(0, int(std::round(y)), w, int(std::round(h)));
+        item->update();
         y += h;
     }
-}
-
-void NavigationRail::resizeEvent(QResizeEvent*)
-{
-    relayout();
-}
-
-void NavigationRail::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LayoutDirectionChange)
-        relayout();
-    QWidget::changeEvent(event);
 }
 
 void NavigationRail::paintEvent(QPaintEvent*)

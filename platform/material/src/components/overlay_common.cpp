@@ -8,7 +8,9 @@
 #include "material/components/button.h"
 #include "material/components/icon_button.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QWidget>
 
@@ -95,6 +97,32 @@ QLocale pickerLocale()
 {
     const QLocale locale;
     return locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+}
+
+// The picker's own titles in the six interface languages; the toolkit's catalogue has none.
+QString pickerTitle(bool date)
+{
+    switch (QLocale().language()) {
+    case QLocale::Arabic: return date ? QStringLiteral("اختيار التاريخ") : QStringLiteral("اختيار الوقت");
+    case QLocale::Spanish: return date ? QStringLiteral("Seleccionar fecha") : QStringLiteral("Seleccionar hora");
+    case QLocale::Hindi: return date ? QStringLiteral("तारीख चुनें") : QStringLiteral("समय चुनें");
+    case QLocale::Chinese: return date ? QStringLiteral("选择日期") : QStringLiteral("选择时间");
+    case QLocale::Bengali: return date ? QStringLiteral("তারিখ বেছে নিন") : QStringLiteral("সময় বেছে নিন");
+    default: return date ? QStringLiteral("Select date") : QStringLiteral("Select time");
+    }
+}
+
+QString setPickerActionTexts(QAbstractButton* cancel, QAbstractButton* ok, const QString& title, bool material3)
+{
+    const QLocale locale = pickerLocale();
+    const auto cased = [&](const QString& text) { return material3 ? text : locale.toUpper(text); };
+    const QString cancelText = cased(QCoreApplication::translate("QPlatformTheme", "Cancel"));
+    const QString okText = cased(QCoreApplication::translate("QPlatformTheme", "OK"));
+    cancel->setText(cancelText);
+    cancel->setAccessibleName(cancelText);
+    ok->setText(okText);
+    ok->setAccessibleName(okText);
+    return cased(title);
 }
 
 QWidget* pageOf(QWidget* widget)

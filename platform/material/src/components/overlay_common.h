@@ -3,6 +3,8 @@
 // Helpers the overlay components share: an accessible role for a plain or custom-painted
 // widget, the focusable widgets of a subtree, and the theme a widget paints with.
 
+#include <material/theme.h>
+
 #include <QAccessible>
 #include <QList>
 #include <QLocale>
@@ -11,10 +13,6 @@
 
 class QAbstractButton;
 class QWidget;
-
-namespace material {
-class Theme;
-}
 
 namespace material::detail {
 
@@ -38,6 +36,24 @@ void makeInert(QWidget* widget);
 // The locale pickers write dates and times in: the default one, or English where the default
 // is the bare "C" locale (which has no month or day names).
 QLocale pickerLocale();
+
+// A picker dialog's title ("Select date" or "Select time") in the interface language.
+QString pickerTitle(bool date);
+
+// Puts the platform's "Cancel" and "OK" on a picker's two actions (and in their accessible
+// names) and returns `title`; Material 2 writes all three in capitals, as its dialogs do.
+QString setPickerActionTexts(QAbstractButton* cancel, QAbstractButton* ok, const QString& title, bool material3);
+
+// A picker's surface: the dialog look `dialog` with the picker's own colour, corner radius and
+// elevation (`picker` a DatePickerTheme or TimePickerTheme).
+template <class PickerTheme>
+DialogTheme pickerSurface(DialogTheme dialog, const PickerTheme& picker)
+{
+    dialog.background = picker.background;
+    dialog.radius = picker.radius;
+    dialog.elevation = picker.elevation;
+    return dialog;
+}
 
 // The page `widget` lies on: the child of the nearest page stack above it, or null.
 QWidget* pageOf(QWidget* widget);

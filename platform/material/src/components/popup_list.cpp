@@ -296,7 +296,7 @@ void PopupList::paintEvent(QPaintEvent*)
     c.radius = t->menu.radius;
     c.elevation = t->menu.elevation;
     c.surface = t->menu.background;
-    c.tint = t->useMaterial3 ? detail::visibleTint(t->menu.surfaceTint) : QColor();
+    c.tint = t->useMaterial3 ? t->menu.surfaceTint : QColor();
     c.shadow = t->menu.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

@@ -1,7 +1,6 @@
 #include "material/components/range_slider.h"
 
 #include "material/drag_marker.h"
-#include "material/focus_ring.h"
 #include "material/state_layer.h"
 #include "material/theme.h"
 #include "material/theme_scope.h"
@@ -13,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -170,17 +168,7 @@ void RangeSlider::paintEvent(QPaintEvent*)
         state.pressed = inUse && (base.pressed || m_held);
         state.focused = inUse && base.focused;
         state.hovered = base.hovered && inUse;
-        QPainterPath reaction;
-        reaction.addEllipse(c, sliderparts::overlayRadius, sliderparts::overlayRadius);
-        StateLayer::paint(&p, reaction, look.overlay, state);
-        sliderparts::paintThumb(&p, c, look, !theme.useMaterial3 && isEnabled(), theme.color(Role::shadow),
-                                ThemeScope::generationFor(this));
-        if (state.focused && isEnabled()) {
-            QPainterPath ring;
-            const double r = look.thumbRadius + focusring::gap + focusring::width / 2;
-            ring.addEllipse(c, r, r);
-            focusring::paint(&p, ring, theme);
-        }
+        sliderparts::paintThumb(&p, c, look, state, theme, isEnabled(), ThemeScope::generationFor(this));
     }
     if (m_indicator && m_indicator->isVisible())
         refreshIndicator();

@@ -172,7 +172,7 @@ void SearchView::paintEvent(QPaintEvent*)
     c.radius = s.radius;
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.tint = t->useMaterial3 ? detail::visibleTint(s.surfaceTint) : QColor();
+    c.tint = t->useMaterial3 ? s.surfaceTint : QColor();
     c.shadow = t->color(Role::shadow);
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);
@@ -359,7 +359,7 @@ void SearchBar::paintEvent(QPaintEvent*)
     c.radius = std::min(s.radius, height() / 2.0);
     c.elevation = s.elevation;
     c.surface = s.background;
-    c.tint = t->useMaterial3 ? detail::visibleTint(s.surfaceTint) : QColor();
+    c.tint = t->useMaterial3 ? s.surfaceTint : QColor();
     c.shadow = m_shadow->castsOnParent() ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
     ElevationPainter::paint(&p, c);

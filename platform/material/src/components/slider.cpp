@@ -1,7 +1,6 @@
 #include "material/components/slider.h"
 
 #include "material/drag_marker.h"
-#include "material/focus_ring.h"
 #include "material/ink_ripple.h"
 #include "material/state_layer.h"
 #include "material/theme.h"
@@ -13,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -144,18 +142,7 @@ void Slider::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     sliderparts::paintTrack(&p, track, 0.0, f, rtl, look, m_divisions);
 
-    // The thumb's reaction circle, then the thumb.
-    QPainterPath reaction;
-    reaction.addEllipse(thumb, sliderparts::overlayRadius, sliderparts::overlayRadius);
-    StateLayer::paint(&p, reaction, look.overlay, state);
-    sliderparts::paintThumb(&p, thumb, look, !theme.useMaterial3 && isEnabled(), theme.color(Role::shadow),
-                            ThemeScope::generationFor(this));
-    if (state.focused && isEnabled()) {
-        QPainterPath ring;
-        const double r = look.thumbRadius + focusring::gap + focusring::width / 2;
-        ring.addEllipse(thumb, r, r);
-        focusring::paint(&p, ring, theme);
-    }
+    sliderparts::paintThumb(&p, thumb, look, state, theme, isEnabled(), ThemeScope::generationFor(this));
     // Scrolling moves the slider without moving it within its parent: keep the bubble on it.
     if (m_indicator && m_indicator->isVisible())
         refreshIndicator();

@@ -1,6 +1,7 @@
 #include "slider_parts.h"
 
 #include "material/elevation_painter.h"
+#include "material/focus_ring.h"
 #include "material/state_layer.h"
 #include "selection_support.h"
 
@@ -141,16 +142,25 @@ void paintTrack(QPainter* p, const QRectF& track, double from, double to, bool r
     }
 }
 
-void paintThumb(QPainter* p, const QPointF& centre, const Look& look, bool raised, const QColor& shadow,
-                std::uint64_t generation)
+void paintThumb(QPainter* p, const QPointF& centre, const Look& look, const InteractionState& state,
+                const Theme& theme, bool enabled, std::uint64_t generation)
 {
+    QPainterPath reaction;
+    reaction.addEllipse(centre, overlayRadius, overlayRadius);
+    StateLayer::paint(p, reaction, look.overlay, state);
     const double r = look.thumbRadius;
     const QRectF box(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
-    if (raised)
-        ElevationPainter::paintShadow(p, box, r, 1, shadow, generation);
+    if (!theme.useMaterial3 && enabled)
+        ElevationPainter::paintShadow(p, box, r, 1, theme.color(Role::shadow), generation);
     p->setPen(Qt::NoPen);
     p->setBrush(look.thumb);
     p->drawEllipse(box);
+    if (state.focused && enabled) {
+        QPainterPath ring;
+        const double ringRadius = r + focusring::gap + focusring::width / 2;
+        ring.addEllipse(centre, ringRadius, ringRadius);
+        focusring::paint(p, ring, theme);
+    }
 }
 
 bool showsIndicator(const SliderTheme& s, int divisions)

@@ -4,6 +4,7 @@
 // how a value maps to a place on it, how the track, its ticks and a thumb are painted, and the
 // value bubble that floats above a thumb, outside the slider's own rectangle.
 
+#include "material/state_layer.h"
 #include "material/theme.h"
 
 #include <QList>
@@ -59,9 +60,10 @@ double snapped(double value, double min, double max, int divisions);
 // The track, with [from, to] (fractions) in the active colour, and the division ticks.
 void paintTrack(QPainter* p, const QRectF& track, double from, double to, bool rtl, const Look& look, int divisions);
 
-// A thumb at `centre`, raised under Material 2.
-void paintThumb(QPainter* p, const QPointF& centre, const Look& look, bool raised, const QColor& shadow,
-                std::uint64_t generation);
+// A thumb at `centre` over its reaction circle for `state`, raised under Material 2 while the
+// slider is `enabled`, with the focus ring while it is focused and enabled.
+void paintThumb(QPainter* p, const QPointF& centre, const Look& look, const InteractionState& state,
+                const Theme& theme, bool enabled, std::uint64_t generation);
 
 // Whether the value bubble shows for a slider with `divisions` under the theme's rule.
 bool showsIndicator(const SliderTheme& s, int divisions);

@@ -7,7 +7,6 @@
 #include "overlay_common.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +22,6 @@
 namespace material {
 
 namespace detail {
-QString pickerTitleText(bool date);
 
 namespace {
 constexpr int kBoxW = 96;
@@ -321,7 +319,7 @@ private:
 
 QString TimePickerDialog::selectTimeText()
 {
-    return detail::pickerTitleText(false);
+    return detail::pickerTitle(false);
 }
 
 TimePickerDialog::TimePickerDialog(QTime initial, QWidget* parent) : Dialog(parent)
@@ -382,21 +380,9 @@ void TimePickerDialog::accept()
 void TimePickerDialog::refreshTexts()
 {
     const QLocale locale = detail::pickerLocale();
-    const bool m3 = detail::themeOf(this)->useMaterial3;
-    QString help = selectTimeText();
-    QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-    QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
-    if (!m3) {
-        help = locale.toUpper(help);
-        cancel = locale.toUpper(cancel);
-        ok = locale.toUpper(ok);
-    }
+    const QString help = detail::setPickerActionTexts(m_cancel, m_ok, selectTimeText(), detail::themeOf(this)->useMaterial3);
     m_help->setText(help);
     setAccessibleName(help);
-    m_cancel->setText(cancel);
-    m_cancel->setAccessibleName(cancel);
-    m_ok->setText(ok);
-    m_ok->setAccessibleName(ok);
     const QString time = locale.toString(m_time, QLocale::ShortFormat);
     const QString part = m_part == Part::hour ? tr("Hour") : m_part == Part::minute ? tr("Minute") : tr("AM/PM");
     m_face->setAccessibleName(part + QStringLiteral(", ") + time);
@@ -404,12 +390,7 @@ void TimePickerDialog::refreshTexts()
 
 DialogTheme TimePickerDialog::surfaceStyle() const
 {
-    DialogTheme d = effectiveStyle();
-    const TimePickerTheme& s = detail::themeOf(this)->timePicker;
-    d.background = s.background;
-    d.radius = s.radius;
-    d.elevation = s.elevation;
-    return d;
+    return detail::pickerSurface(effectiveStyle(), detail::themeOf(this)->timePicker);
 }
 
 void TimePickerDialog::restyle()

@@ -63,152 +63,82 @@ int labelWidth(const QString& text, const QFont& font);
 // Draws one line of text aligned in `r` (horizontal and vertical flags of `align`).
 void drawLabel(QPainter* p, const QRect& r, int align, const QString& text);
 
+// The routines' shapes, one for each QStyle entry point they serve: sizeFromContents,
+// subElementRect, subControlRect, drawPrimitive, drawControl and drawComplexControl.
+using SizeRoutine = std::optional<QSize>(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
+                                         const QStyleOption* o, const QSize& size, const QWidget* w);
+using SubElementRoutine = std::optional<QRect>(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
+                                               const QStyleOption* o, const QWidget* w);
+using SubControlRoutine = std::optional<QRect>(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
+                                               const QStyleOptionComplex* o, QStyle::SubControl sc, const QWidget* w);
+using PrimitiveRoutine = bool(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
+                              const QStyleOption* o, QPainter* p, const QWidget* w);
+using ControlRoutine = bool(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
+                            const QStyleOption* o, QPainter* p, const QWidget* w);
+using ComplexRoutine = bool(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
+                            const QStyleOptionComplex* o, QPainter* p, const QWidget* w);
+
 // Push buttons and tool (icon) buttons (material_style_buttons.cpp).
 namespace buttons {
-std::optional<QSize> pushButtonSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                    const QStyleOption* o, const QSize& size, const QWidget* w);
-std::optional<QRect> contentsRect(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                                  const QStyleOption* o, const QWidget* w);
-std::optional<QRect> focusRect(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                               const QStyleOption* o, const QWidget* w);
-bool commandPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                  const QStyleOption* o, QPainter* p, const QWidget* w);
-bool toolPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-               const QStyleOption* o, QPainter* p, const QWidget* w);
-bool pushButton(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                const QStyleOption* o, QPainter* p, const QWidget* w);
-bool pushButtonLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                     const QStyleOption* o, QPainter* p, const QWidget* w);
-bool toolButtonLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                     const QStyleOption* o, QPainter* p, const QWidget* w);
-bool pushButtonBevel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                     const QStyleOption* o, QPainter* p, const QWidget* w);
+SizeRoutine pushButtonSize;
+SubElementRoutine contentsRect, focusRect;
+PrimitiveRoutine commandPanel, toolPanel;
+ControlRoutine pushButton, pushButtonLabel, toolButtonLabel, pushButtonBevel;
 } // namespace buttons
 
 // Text fields: line edits, spin boxes and combo boxes (material_style_fields.cpp).
 namespace fields {
-std::optional<QSize> lineEditSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                  const QStyleOption* o, const QSize& size, const QWidget* w);
-std::optional<QSize> spinBoxSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                 const QStyleOption* o, const QSize& size, const QWidget* w);
-std::optional<QSize> comboBoxSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                  const QStyleOption* o, const QSize& size, const QWidget* w);
-std::optional<QRect> lineEditContents(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                                      const QStyleOption* o, const QWidget* w);
-std::optional<QRect> spinBoxRect(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-                                 const QStyleOptionComplex* o, QStyle::SubControl sc, const QWidget* w);
-std::optional<QRect> comboBoxRect(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-                                  const QStyleOptionComplex* o, QStyle::SubControl sc, const QWidget* w);
-bool lineEditPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                   const QStyleOption* o, QPainter* p, const QWidget* w);
-bool lineEditFrame(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                   const QStyleOption* o, QPainter* p, const QWidget* w);
-bool comboBoxLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                   const QStyleOption* o, QPainter* p, const QWidget* w);
-bool comboBox(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-              const QStyleOptionComplex* o, QPainter* p, const QWidget* w);
-bool spinBox(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-             const QStyleOptionComplex* o, QPainter* p, const QWidget* w);
+SizeRoutine lineEditSize, spinBoxSize, comboBoxSize;
+SubElementRoutine lineEditContents;
+SubControlRoutine spinBoxRect, comboBoxRect;
+PrimitiveRoutine lineEditPanel, lineEditFrame;
+ControlRoutine comboBoxLabel;
+ComplexRoutine comboBox, spinBox;
 } // namespace fields
 
 // Check boxes and radio buttons (material_style_toggles.cpp).
 namespace toggles {
-std::optional<QSize> toggleSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                const QStyleOption* o, const QSize& size, const QWidget* w);
-std::optional<QRect> indicatorRect(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                                   const QStyleOption* o, const QWidget* w);
-std::optional<QRect> contentsRect(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                                  const QStyleOption* o, const QWidget* w);
-std::optional<QRect> focusRect(const QProxyStyle& style, const Tokens& t, QStyle::SubElement e,
-                               const QStyleOption* o, const QWidget* w);
-bool checkIndicator(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                    const QStyleOption* o, QPainter* p, const QWidget* w);
-bool radioIndicator(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                    const QStyleOption* o, QPainter* p, const QWidget* w);
-bool toggle(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-            const QStyleOption* o, QPainter* p, const QWidget* w);
-bool toggleLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                 const QStyleOption* o, QPainter* p, const QWidget* w);
+SizeRoutine toggleSize;
+SubElementRoutine indicatorRect, contentsRect, focusRect;
+PrimitiveRoutine checkIndicator, radioIndicator;
+ControlRoutine toggle, toggleLabel;
 } // namespace toggles
 
 // Sliders and scroll bars (material_style_sliders.cpp).
 namespace sliders {
-std::optional<QRect> sliderRect(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-                                const QStyleOptionComplex* o, QStyle::SubControl sc, const QWidget* w);
-std::optional<QRect> scrollBarRect(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-                                   const QStyleOptionComplex* o, QStyle::SubControl sc, const QWidget* w);
-bool slider(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-            const QStyleOptionComplex* o, QPainter* p, const QWidget* w);
-bool scrollBar(const QProxyStyle& style, const Tokens& t, QStyle::ComplexControl cc,
-               const QStyleOptionComplex* o, QPainter* p, const QWidget* w);
+SubControlRoutine sliderRect, scrollBarRect;
+ComplexRoutine slider, scrollBar;
 } // namespace sliders
 
 // Pop-up menus and combo-box drop-downs (material_style_menus.cpp).
 namespace menus {
-std::optional<QSize> menuItemSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                  const QStyleOption* o, const QSize& size, const QWidget* w);
-bool menuPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-               const QStyleOption* o, QPainter* p, const QWidget* w);
-bool menuItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
-bool menuEmptyArea(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                   const QStyleOption* o, QPainter* p, const QWidget* w);
 // Room around a pop-up menu's surface for its shadow (0 for anything but a QMenu).
 int shadowMargin(const Tokens& t, const QWidget* w);
 // Menu bars: panel width, margins and item spacing.
 int menuBarMetric(const Tokens& t, QStyle::PixelMetric m);
-std::optional<QSize> menuBarItemSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                     const QStyleOption* o, const QSize& size, const QWidget* w);
-bool menuBarPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                  const QStyleOption* o, QPainter* p, const QWidget* w);
-bool menuBarItem(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                 const QStyleOption* o, QPainter* p, const QWidget* w);
+SizeRoutine menuItemSize, menuBarItemSize;
+PrimitiveRoutine menuPanel, menuBarPanel;
+ControlRoutine menuItem, menuEmptyArea, menuBarItem;
 } // namespace menus
 
 // Tab bars and tab widgets (material_style_tabs.cpp).
 namespace tabs {
-std::optional<QSize> tabSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                             const QStyleOption* o, const QSize& size, const QWidget* w);
-bool tabBarBase(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                const QStyleOption* o, QPainter* p, const QWidget* w);
-bool tabClose(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
-bool tabWidgetFrame(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                    const QStyleOption* o, QPainter* p, const QWidget* w);
-bool tabShape(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
-bool tabLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
+SizeRoutine tabSize;
+PrimitiveRoutine tabBarBase, tabClose, tabWidgetFrame;
+ControlRoutine tabShape, tabLabel;
 } // namespace tabs
 
 // Item views and their headers (material_style_items.cpp).
 namespace items {
-bool itemPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-               const QStyleOption* o, QPainter* p, const QWidget* w);
-bool rowPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
-bool headerArrow(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-                 const QStyleOption* o, QPainter* p, const QWidget* w);
-bool item(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-          const QStyleOption* o, QPainter* p, const QWidget* w);
-bool headerSection(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                   const QStyleOption* o, QPainter* p, const QWidget* w);
-bool headerLabel(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                 const QStyleOption* o, QPainter* p, const QWidget* w);
+PrimitiveRoutine itemPanel, rowPanel, headerArrow;
+ControlRoutine item, headerSection, headerLabel;
 } // namespace items
 
 // Progress bars, tooltips and focus frames (material_style_other.cpp).
 namespace other {
-std::optional<QSize> progressBarSize(const QProxyStyle& style, const Tokens& t, QStyle::ContentsType type,
-                                     const QStyleOption* o, const QSize& size, const QWidget* w);
-bool tipPanel(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-              const QStyleOption* o, QPainter* p, const QWidget* w);
-bool focusRect(const QProxyStyle& style, const Tokens& t, QStyle::PrimitiveElement pe,
-               const QStyleOption* o, QPainter* p, const QWidget* w);
-bool progressBar(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                 const QStyleOption* o, QPainter* p, const QWidget* w);
-bool focusFrame(const QProxyStyle& style, const Tokens& t, QStyle::ControlElement ce,
-                const QStyleOption* o, QPainter* p, const QWidget* w);
+SizeRoutine progressBarSize;
+PrimitiveRoutine tipPanel, focusRect;
+ControlRoutine progressBar, focusFrame;
 } // namespace other
 
 } // namespace material::stylepart

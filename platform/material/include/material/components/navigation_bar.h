@@ -9,32 +9,18 @@
 // Keyboard: Tab reaches the selected destination, the arrow keys (mirrored right to left),
 // Home and End move between destinations, Space or Enter selects.
 
-#include <material/components/navigation_destination.h>
+#include <material/components/destination_bar.h>
 #include <material/theme.h>
-
-#include <QList>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
 namespace material {
 
-namespace detail {
-class NavItem;
-}
-
-class NavigationBar : public QWidget {
+class NavigationBar : public DestinationBar {
     Q_OBJECT
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY destinationSelected)
 public:
     explicit NavigationBar(QWidget* parent = nullptr);
-
-    int addDestination(const NavigationDestination& destination);
-    int count() const { return int(m_items.size()); }
-    int selectedIndex() const { return m_selected; }
-    void setSelectedIndex(int index);
-    QWidget* destinationWidget(int index) const;
 
     // A fixed look: the style derived from the theme in force, so it still follows theme
     // changes; an empty function returns to the theme's own style.
@@ -52,19 +38,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-signals:
-    void destinationSelected(int index);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void relayout();
+    detail::NavItem* createItem(const NavigationDestination& destination) override;
+    void relayout() override;
 
-    QList<detail::NavItem*> m_items;
-    int m_selected = -1;
     StyleOverride m_fixed;
 };
 

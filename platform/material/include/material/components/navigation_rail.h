@@ -10,11 +10,8 @@
 // Keyboard: Tab reaches the selected destination, Up/Down, Home and End move between
 // destinations, Space or Enter selects.
 
-#include <material/components/navigation_destination.h>
+#include <material/components/destination_bar.h>
 #include <material/theme.h>
-
-#include <QList>
-#include <QWidget>
 
 #include <memory>
 #include <functional>
@@ -23,23 +20,15 @@
 namespace material {
 
 namespace detail {
-class NavItem;
 class AnimatedValue;
 }
 
-class NavigationRail : public QWidget {
+class NavigationRail : public DestinationBar {
     Q_OBJECT
-    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY destinationSelected)
     Q_PROPERTY(bool extended READ isExtended WRITE setExtended)
 public:
     explicit NavigationRail(QWidget* parent = nullptr);
     ~NavigationRail() override;
-
-    int addDestination(const NavigationDestination& destination);
-    int count() const { return int(m_items.size()); }
-    int selectedIndex() const { return m_selected; }
-    void setSelectedIndex(int index);
-    QWidget* destinationWidget(int index) const;
 
     void setExtended(bool extended);
     bool isExtended() const { return m_extended; }
@@ -67,21 +56,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-signals:
-    void destinationSelected(int index);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     friend class RailItemAccess;
-    void relayout();
+    detail::NavItem* createItem(const NavigationDestination& destination) override;
+    void relayout() override;
     double itemHeight() const;
 
-    QList<detail::NavItem*> m_items;
-    int m_selected = -1;
     bool m_extended = false;
     std::unique_ptr<detail::AnimatedValue> m_extension;
     std::optional<NavigationRailLabelType> m_labelType;
