@@ -23,6 +23,7 @@ public:
         QColor tint;               // surface tint; invalid for none (Material 2 in light)
         QColor shadow;             // shadow colour; invalid or transparent for none
         std::uint64_t generation = 0; // theme generation, the key of the cached shadows
+        QRectF visible;            // the part being repainted, when known (see paintShadow)
     };
 
     // Opacity of the Material 3 surface tint at `elevation` (0, 5, 8, 11, 12, 14 % at the six
@@ -35,9 +36,11 @@ public:
     static QColor tintedSurface(const QColor& surface, const QColor& tint, double elevation);
 
     // `visible`, when given, is the part of the painter's device being repainted: the shadow of
-    // a container much taller or wider than it is drawn only across it.
+    // a container much taller or wider than it is drawn only across it. `underOpaque`: an opaque
+    // container will be painted over `rect`, so the shadow beneath its middle is left out.
     static void paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
-                            const QColor& shadow, std::uint64_t generation, const QRectF& visible = QRectF());
+                            const QColor& shadow, std::uint64_t generation, const QRectF& visible = QRectF(),
+                            bool underOpaque = false);
     // Shadow, then the (tinted) container.
     static void paint(QPainter* painter, const Container& c);
 

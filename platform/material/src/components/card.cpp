@@ -8,6 +8,7 @@
 #include "material/theme_subscriber.h"
 
 #include <QAccessibleWidget>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace material {
@@ -28,7 +29,7 @@ Card::Card(QWidget* parent) : QWidget(parent)
     detail::installAccessibleFactoryOnce(accessibleCard);
     m_shadow = new detail::ShadowCaster(this, [this] {
         const CardTheme s = resolvedStyle();
-        return detail::ShadowCaster::Shape{shapeRect(), s.radius, s.elevation, s.shadow};
+        return detail::ShadowCaster::Shape{shapeRect(), s.radius, s.elevation, s.shadow, surfaceColour().alpha() == 255};
     });
     ThemeSubscriber::attach(this, [this] {
         applyMargins();
@@ -72,7 +73,7 @@ QColor Card::surfaceColour() const
     return ElevationPainter::tintedSurface(s.colour, s.surfaceTint, s.elevation);
 }
 
-void Card::paintEvent(QPaintEvent*)
+void Card::paintEvent(QPaintEvent* event)
 {
     const auto theme = detail::themeOf(this);
     const CardTheme s = resolvedStyle();
@@ -86,6 +87,7 @@ void Card::paintEvent(QPaintEvent*)
     c.tint = theme->useMaterial3 ? s.surfaceTint : QColor();
     c.shadow = m_shadow->castsOnParent() ? QColor() : s.shadow;
     c.generation = ThemeScope::generationFor(this);
+    c.visible = event->rect();
     ElevationPainter::paint(&p, c);
 }
 

@@ -85,7 +85,7 @@ bool ShadowCaster::eventFilter(QObject* watched, QEvent* event)
                 QPainter p(m_parent);
                 p.setClipRegion(pe->region());
                 ElevationPainter::paintShadow(&p, s.rect.translated(m_surface->pos()), s.radius, s.elevation, s.shadow,
-                                              ThemeScope::generationFor(m_surface), pe->region().boundingRect());
+                                              ThemeScope::generationFor(m_surface), pe->region().boundingRect(), s.opaque);
             }
         }
     }

@@ -24,6 +24,7 @@ public:
         double radius = 0;
         double elevation = 0;
         QColor shadow;        // invalid or transparent: none
+        bool opaque = false;  // the surface covers its whole shape with an opaque fill
     };
     ShadowCaster(QWidget* surface, std::function<Shape()> describe);
 

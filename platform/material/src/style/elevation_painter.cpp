@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace material {
@@ -224,8 +225,30 @@ double ElevationPainter::shadowExtent(double elevation)
     return extent;
 }
 
+namespace {
+
+// `shape` cut to `visible` and `reach` beyond it on each side it runs past: a shape whose
+// sides are straight there looks the same across `visible`, and much less is rasterised.
+QRectF trimmedTo(QRectF shape, const QRectF& visible, double reach)
+{
+    if (!visible.isValid())
+        return shape;
+    if (visible.top() - reach > shape.top())
+        shape.setTop(visible.top() - reach);
+    if (visible.bottom() + reach < shape.bottom())
+        shape.setBottom(visible.bottom() + reach);
+    if (visible.left() - reach > shape.left())
+        shape.setLeft(visible.left() - reach);
+    if (visible.right() + reach < shape.right())
+        shape.setRight(visible.right() + reach);
+    return shape;
+}
+
+} // namespace
+
 void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
-                                   const QColor& shadow, std::uint64_t generation, const QRectF& visible)
+                                   const QColor& shadow, std::uint64_t generation, const QRectF& visible,
+                                   bool underOpaque)
 {
     if (!(elevation > 0) || !shadow.isValid() || shadow.alpha() == 0 || rect.isEmpty())
         return;
@@ -246,22 +269,22 @@ void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double
         const Patch& p = shadowPatch(radius, l.blur, c, dpr, generation);
         // The nine-patch's sides are the same all along: a side that runs far past the visible
         // part is cut to just beyond it, with its corner out of sight.
-        QRectF shape = rect;
-        if (visible.isValid()) {
-            const double reach = p.pad + p.margin + std::abs(l.offsetY) + corner + 2;
-            if (visible.top() - reach > shape.top())
-                shape.setTop(visible.top() - reach);
-            if (visible.bottom() + reach < shape.bottom())
-                shape.setBottom(visible.bottom() + reach);
-            if (visible.left() - reach > shape.left())
-                shape.setLeft(visible.left() - reach);
-            if (visible.right() + reach < shape.right())
-                shape.setRight(visible.right() + reach);
-        }
+        const QRectF shape = trimmedTo(rect, visible, p.pad + p.margin + std::abs(l.offsetY) + corner + 2);
         const QRect target = shape.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
         const QMargins m(p.margin, p.margin, p.margin, p.margin);
         const int sm = int(std::lround(p.margin * dpr));
+        // The patch's middle lies inside the container's straight part when the layer's offset
+        // stays within the corner slice: under an opaque container it would never be seen, and
+        // for a large container it is most of the cost.
+        const QRect middle = target.marginsRemoved(m);
+        const bool hidden = underOpaque && std::abs(l.offsetY) <= corner && !middle.isEmpty();
+        if (hidden) {
+            painter->save();
+            painter->setClipRegion(QRegion(target).subtracted(QRegion(middle)), Qt::IntersectClip);
+        }
         qDrawBorderPixmap(painter, target, m, p.pixmap, p.pixmap.rect(), QMargins(sm, sm, sm, sm));
+        if (hidden)
+            painter->restore();
     }
 }
 
@@ -270,17 +293,23 @@ void ElevationPainter::paint(QPainter* painter, const Container& c)
     if (c.rect.isEmpty())
         return;
     const double radius = std::clamp(c.radius, 0.0, std::min(c.rect.width(), c.rect.height()) / 2.0);
-    paintShadow(painter, c.rect, radius, c.elevation, c.shadow, c.generation);
+    const QColor surface = tintedSurface(c.surface, c.tint, c.elevation);
+    paintShadow(painter, c.rect, radius, c.elevation, c.shadow, c.generation, c.visible, surface.alpha() == 255);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    const QColor surface = tintedSurface(c.surface, c.tint, c.elevation);
     // Tag distinct from the style's own shapes.
     constexpr int kContainerKind = 100;
-    detail::ShapeCache::paint(painter, c.rect, {kContainerKind, {radius}, {detail::keyColour(surface)}}, [&](QPainter* q) {
+    const QRectF shape = trimmedTo(c.rect, c.visible, radius + 2);
+    auto fill = [&](QPainter* q) {
         q->setPen(Qt::NoPen);
         q->setBrush(surface);
-        q->drawRoundedRect(c.rect, radius, radius);
-    });
+        q->drawRoundedRect(shape, radius, radius);
+    };
+    // A cut shape changes with every strip repainted: not worth keeping.
+    if (shape == c.rect)
+        detail::ShapeCache::paint(painter, shape, {kContainerKind, {radius}, {detail::keyColour(surface)}}, std::move(fill));
+    else
+        fill(painter);
     painter->restore();
 }
 

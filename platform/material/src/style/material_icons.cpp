@@ -291,6 +291,13 @@ QPixmap MaterialIcons::pixmap(QStringView name, int size, const QColor& colour, 
         return {};
     const Resolved r = resolve(name);
     if (r.source == Source::drawing) {
+        // Our own drawings are rendered from their outline once per size and colour: a repaint
+        // of a page full of them would otherwise parse and render each one again.
+        static QHash<QString, QPixmap> cache;
+        const QString key = r.text + QLatin1Char('/') + QString::number(px) + QLatin1Char('/')
+                            + QString::number(colour.rgba(), 16) + QLatin1Char('/') + QString::number(dpr);
+        if (auto it = cache.constFind(key); it != cache.constEnd())
+            return *it;
         QImage img = drawingImage(r.text, px);
         if (!img.isNull()) {
             QPainter p(&img);
@@ -299,6 +306,9 @@ QPixmap MaterialIcons::pixmap(QStringView name, int size, const QColor& colour, 
             p.end();
             QPixmap pm = QPixmap::fromImage(img);
             pm.setDevicePixelRatio(dpr);
+            if (cache.size() > 512)
+                cache.clear();
+            cache.insert(key, pm);
             return pm;
         }
     }
