@@ -3,7 +3,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
-#include "settings_shots.h"
+#include "settings_support.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -29,17 +29,9 @@ using namespace ostrivane::universal;
 using scheme::QuilloAppBarStyle;
 using scheme::Role;
 
-namespace {
+using settingstest::connectRoot;
 
-void connectRoot(ThemeController& c, QObject* context)
-{
-    auto rebuild = [&c] {
-        const ThemePair themes = buildThemes(c);
-        material::ThemeHost::instance().apply(c.themeMode() == material::ThemeMode::dark ? themes.dark : themes.light);
-    };
-    QObject::connect(&c, &ThemeController::changed, context, rebuild);
-    rebuild();
-}
+namespace {
 
 struct Shown {
     explicit Shown(ThemeController& c, int width = 640)
@@ -318,16 +310,16 @@ private slots:
         QVERIFY(p.buttons()->y() > p.elevation()->y());
     }
 
-    void screenshots_data() { settingshots::addLookRows(); }
+    void screenshots_data() { settingstest::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = settingshots::folder();
+        const QString dir = settingstest::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        const settingshots::Look look = settingshots::applyRowLook(c);
+        const settingstest::Look look = settingstest::applyRowLook(c);
         connectRoot(c, this);
         {
             Shown s(c, 620);

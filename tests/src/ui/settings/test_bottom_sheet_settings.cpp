@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
-#include "settings_shots.h"
+#include "settings_support.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/custom_scheme.h"
@@ -33,17 +33,9 @@ using namespace ostrivane;
 using namespace ostrivane::universal;
 using scheme::QuilloAppBarStyle;
 
-namespace {
+using settingstest::connectRoot;
 
-void connectRoot(ThemeController& c, QObject* context)
-{
-    auto rebuild = [&c] {
-        const ThemePair themes = buildThemes(c);
-        material::ThemeHost::instance().apply(pickTheme(themes, c.themeMode(), material::ThemeHost::instance().systemBrightness()));
-    };
-    QObject::connect(&c, &ThemeController::changed, context, rebuild);
-    rebuild();
-}
+namespace {
 
 struct Sheet {
     explicit Sheet(ThemeController& c)
@@ -241,16 +233,16 @@ private slots:
         Q_UNUSED(host);
     }
 
-    void screenshots_data() { settingshots::addLookRows(); }
+    void screenshots_data() { settingstest::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = settingshots::folder();
+        const QString dir = settingstest::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        const settingshots::Look look = settingshots::applyRowLook(c);
+        const settingstest::Look look = settingstest::applyRowLook(c);
         connectRoot(c, this);
         {
             QWidget window;

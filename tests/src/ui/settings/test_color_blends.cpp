@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
+#include "settings_support.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -27,18 +28,9 @@ using namespace ostrivane;
 using scheme::QuilloScaffoldBaseColor;
 using scheme::QuilloSurfaceMode;
 
-namespace {
+using settingstest::connectRoot;
 
-void connectRoot(ThemeController& c, QObject* context)
-{
-    auto rebuild = [&c] {
-        const ThemePair themes = buildThemes(c);
-        material::ThemeHost::instance().apply(
-            pickTheme(themes, c.themeMode(), material::ThemeHost::instance().systemBrightness()));
-    };
-    QObject::connect(&c, &ThemeController::changed, context, rebuild);
-    rebuild();
-}
+namespace {
 
 struct Shown {
     explicit Shown(ThemeController& c)

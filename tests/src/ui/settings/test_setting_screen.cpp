@@ -4,7 +4,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
-#include "settings_shots.h"
+#include "settings_support.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -33,21 +33,12 @@
 using namespace ostrivane;
 using universal::SliderListTileReveal;
 
+using settingstest::connectRoot;
+
 namespace {
 
 // The application root's part that matters here: both themes built and one applied at every
 // notification.
-void connectRoot(ThemeController& c, QObject* context)
-{
-    auto rebuild = [&c] {
-        const ThemePair themes = buildThemes(c);
-        material::ThemeHost::instance().apply(
-            pickTheme(themes, c.themeMode(), material::ThemeHost::instance().systemBrightness()));
-    };
-    QObject::connect(&c, &ThemeController::changed, context, rebuild);
-    rebuild();
-}
-
 struct Page {
     explicit Page(ThemeController& c, int width = 1280, int height = 800)
     {
@@ -274,16 +265,16 @@ private slots:
         QVERIFY(*c.defaultRadius() > 0);
     }
 
-    void screenshots_data() { settingshots::addLookRows(); }
+    void screenshots_data() { settingstest::addLookRows(); }
 
     void screenshots()
     {
-        const QString dir = settingshots::folder();
+        const QString dir = settingstest::folder();
         if (dir.isEmpty()) QSKIP("set OSTRIVANE_SHOTS to a folder to save screenshots");
         themetest::Store store;
         ThemeController& c = *store.controller;
         c.loadAll();
-        const settingshots::Look look = settingshots::applyRowLook(c);
+        const settingstest::Look look = settingstest::applyRowLook(c);
         c.setDefaultRadius(16.0, false);
         connectRoot(c, this);
         {

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "../../app/theme/theme_test_util.h"
+#include "settings_support.h"
 
 #include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
@@ -45,18 +46,9 @@ using universal::ListTileReveal;
 using universal::SliderListTileReveal;
 using universal::SwitchListTileReveal;
 
-namespace {
+using settingstest::connectRoot;
 
-void connectRoot(ThemeController& c, QObject* context)
-{
-    auto rebuild = [&c] {
-        const ThemePair themes = buildThemes(c);
-        material::ThemeHost::instance().apply(
-            pickTheme(themes, c.themeMode(), material::ThemeHost::instance().systemBrightness()));
-    };
-    QObject::connect(&c, &ThemeController::changed, context, rebuild);
-    rebuild();
-}
+namespace {
 
 // The page at 1280 x 800 with its overlay host.
 struct Page {

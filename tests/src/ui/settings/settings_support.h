@@ -1,14 +1,31 @@
 #pragma once
 
-// Pictures of the settings screens in every look: light and dark, Material 3 and 2, left to
-// right and right to left. They are saved only when OSTRIVANE_SHOTS names a folder.
+// Shared pieces of the settings tests: the application root's theme rebuild, and pictures of
+// the settings screens in every look (light and dark, Material 3 and 2, left to right and right
+// to left), saved only when OSTRIVANE_SHOTS names a folder.
+#include "app/theme/theme_builders.h"
 #include "app/theme/theme_controller.h"
+
+#include <material/theme_host.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTest>
 
-namespace settingshots {
+namespace settingstest {
+
+// What the application root does: both themes built at every change, the one the mode picks
+// applied. The connection lives as long as `context`.
+inline void connectRoot(ostrivane::ThemeController& c, QObject* context)
+{
+    auto rebuild = [&c] {
+        const ostrivane::ThemePair themes = ostrivane::buildThemes(c);
+        material::ThemeHost::instance().apply(
+            ostrivane::pickTheme(themes, c.themeMode(), material::ThemeHost::instance().systemBrightness()));
+    };
+    QObject::connect(&c, &ostrivane::ThemeController::changed, context, rebuild);
+    rebuild();
+}
 
 struct Look {
     bool dark = false;
@@ -53,4 +70,4 @@ inline Look applyRowLook(ostrivane::ThemeController& c)
     return {dark, m3, rtl};
 }
 
-} // namespace settingshots
+} // namespace settingstest
