@@ -10,11 +10,14 @@
 #include <material/theme_subscriber.h>
 #include <motion/motion.h>
 
+#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace ostrivane {
 
@@ -119,10 +122,56 @@ protected:
             outline.setTop(exposed.top() - reach);
         if (exposed.bottom() + reach < outline.bottom())
             outline.setBottom(exposed.bottom() + reach);
-        p.drawRoundedRect(outline, r, r);
+        // The rounded bands at the top and bottom are stroked; the straight sides between them
+        // are copied from a short stroked piece, which costs far less to blend on a tall card.
+        const int sideTop = int(std::ceil(outline.top() + r + 2));
+        const int sideBottom = int(std::floor(outline.bottom() - r - 2));
+        if (sideBottom - sideTop < 64 || p.transform().type() > QTransform::TxTranslate) {
+            p.drawRoundedRect(outline, r, r);
+            return;
+        }
+        for (const QRectF band : {QRectF(0, outline.top() - 1, width(), sideTop - outline.top() + 1),
+                                  QRectF(0, sideBottom, width(), outline.bottom() + 1 - sideBottom)}) {
+            p.save();
+            p.setClipRect(band, Qt::IntersectClip);
+            p.drawRoundedRect(outline, r, r);
+            p.restore();
+        }
+        for (const double x : {outline.left(), outline.right()})
+            paintSide(p, x, sideTop, sideBottom, p.pen());
     }
 
 private:
+    // The outline's straight side at `x` from `top` to `bottom` (whole pixels), blitted from a
+    // cached piece stroked with the same pen at the same sub-pixel offset.
+    void paintSide(QPainter& p, double x, int top, int bottom, const QPen& pen)
+    {
+        constexpr int kPiece = 128;
+        const int origin = int(std::floor(x)) - 1;
+        const double dpr = devicePixelRatioF();
+        const QString key = QString::number(x - origin) + QLatin1Char('/') + QString::number(pen.color().rgba(), 16)
+                            + QLatin1Char('/') + QString::number(pen.widthF()) + QLatin1Char('/') + QString::number(dpr);
+        static QHash<QString, QImage> pieces;
+        auto it = pieces.find(key);
+        if (it == pieces.end()) {
+            QImage piece(int(std::ceil(3 * dpr)), int(std::ceil(kPiece * dpr)), QImage::Format_ARGB32_Premultiplied);
+            piece.setDevicePixelRatio(dpr);
+            piece.fill(Qt::transparent);
+            QPainter q(&piece);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setPen(pen);
+            q.drawLine(QPointF(x - origin, -8), QPointF(x - origin, kPiece + 8));
+            q.end();
+            if (pieces.size() > 32)
+                pieces.clear();
+            it = pieces.insert(key, piece);
+        }
+        for (int y = top; y < bottom; y += kPiece) {
+            const int len = std::min(kPiece, bottom - y);
+            p.drawImage(QRectF(origin, y, 3, len), *it, QRectF(0, 0, 3 * dpr, len * dpr));
+        }
+    }
+
     HeaderCard* m_card;
 };
 

@@ -191,6 +191,42 @@ private slots:
         QCOMPARE(underBare, QColor(Qt::white));
     }
 
+    // A tall card paints its shadow and fill from cut and repeated pieces: its sides and the
+    // shadow beside them look as a short card's do, and a strip repainted alone matches the
+    // same strip of the whole card.
+    void tallCardShadowMatchesAShortOneAndAStripMatchesTheWhole()
+    {
+        applyTheme(true);
+        Window w(600, 1200);
+        w.column->setContentsMargins(30, 30, 30, 30);
+        w.column->setSpacing(40);
+        auto* tall = new Card;
+        auto* small = new Card;
+        tall->setFixedSize(220, 800);
+        small->setFixedSize(220, 120);
+        for (Card* c : {tall, small})
+            c->setStyleOverride([](const Theme& th) { CardTheme s = th.card; s.elevation = 6; return s; });
+        w.column->addWidget(tall);
+        w.column->addWidget(small);
+        w.column->addStretch();
+        w.show();
+        const QImage whole = w.grab();
+        auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 && std::abs(a.blue() - b.blue()) <= 2;
+        };
+        const QRect t = tall->geometry();
+        const QRect sm = small->geometry();
+        for (int dx : {-6, -3, 2, 8, 110}) {  // in the shadow beside the side, across the edge, inside
+            const QColor a = whole.pixelColor(t.left() + dx, t.center().y());
+            const QColor b = whole.pixelColor(sm.left() + dx, sm.center().y());
+            QVERIFY2(near(a, b), qPrintable(QStringLiteral("%1: %2 vs %3").arg(dx).arg(a.name(), b.name())));
+        }
+        const QRect strip(0, t.top() + 300, w.root.width(), 60);
+        const QImage part = w.root.grab(strip).toImage();
+        for (int x = t.left() - 12; x < t.right() + 12; x += 3)
+            QVERIFY2(near(part.pixelColor(x, 30), whole.pixelColor(x, strip.top() + 30)), qPrintable(QString::number(x)));
+    }
+
     void materialPanelTypesAndTint_data()
     {
         QTest::addColumn<bool>("m3");

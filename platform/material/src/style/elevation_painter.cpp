@@ -63,7 +63,12 @@ struct Patch {
     QPixmap pixmap;
     int margin = 0;  // logical pixels of corner slice on every side
     int pad = 0;     // logical pixels the patch reaches beyond the rectangle
+    // A stretchable patch's sides (top, bottom, left, right), each its middle line repeated
+    // kSideLength logical pixels long, at the patch's device ratio.
+    std::array<QPixmap, 4> sides;
 };
+
+constexpr int kSideLength = 128;
 
 // Shadows of the last few theme generations: the global theme and the previews painting
 // beside it each have their own generation, and must not evict one another.
@@ -171,8 +176,20 @@ const Patch& shadowPatch(double radius, double blur, const QColor& colour, doubl
     }
     // A nine-patch is kept at ratio 1: its source margins are given in device pixels.
     p.pixmap = QPixmap::fromImage(out);
-    if (whole)
+    if (whole) {
         p.pixmap.setDevicePixelRatio(dpr);
+    } else {
+        // Sides repeated from pieces already stretched: blitting those costs far less than
+        // stretching a side of a tall container again at every repaint.
+        const int sm = int(std::lround(p.margin * dpr));
+        const int length = int(std::lround(kSideLength * dpr));
+        const QRect lines[4] = {{sm, 0, 1, sm}, {sm, out.height() - sm, 1, sm}, {0, sm, sm, 1}, {out.width() - sm, sm, sm, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const QSize size = i < 2 ? QSize(length, sm) : QSize(sm, length);
+            p.sides[i] = QPixmap::fromImage(out.copy(lines[i]).scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            p.sides[i].setDevicePixelRatio(dpr);
+        }
+    }
     if (c.patches.size() > 512)
         c.patches.clear();
     return *c.patches.insert(key, p);
@@ -244,6 +261,34 @@ QRectF trimmedTo(QRectF shape, const QRectF& visible, double reach)
     return shape;
 }
 
+// Draws a stretchable patch over `target`: its corners as they are, its sides from the
+// repeated pieces and, when `middle`, its middle stretched.
+void drawPatch(QPainter* painter, const QRect& t, const Patch& p, double dpr, bool middle)
+{
+    const int m = p.margin;
+    const double sm = std::lround(m * dpr);
+    const QPixmap& pm = p.pixmap;
+    const double w = pm.width();
+    const double h = pm.height();
+    const int x0 = t.left() + m, x1 = t.right() + 1 - m, y0 = t.top() + m, y1 = t.bottom() + 1 - m;
+    painter->drawPixmap(QRectF(t.left(), t.top(), m, m), pm, QRectF(0, 0, sm, sm));
+    painter->drawPixmap(QRectF(x1, t.top(), m, m), pm, QRectF(w - sm, 0, sm, sm));
+    painter->drawPixmap(QRectF(t.left(), y1, m, m), pm, QRectF(0, h - sm, sm, sm));
+    painter->drawPixmap(QRectF(x1, y1, m, m), pm, QRectF(w - sm, h - sm, sm, sm));
+    for (int x = x0; x < x1; x += kSideLength) {
+        const int len = std::min(kSideLength, x1 - x);
+        painter->drawPixmap(QRectF(x, t.top(), len, m), p.sides[0], QRectF(0, 0, len * dpr, sm));
+        painter->drawPixmap(QRectF(x, y1, len, m), p.sides[1], QRectF(0, 0, len * dpr, sm));
+    }
+    for (int y = y0; y < y1; y += kSideLength) {
+        const int len = std::min(kSideLength, y1 - y);
+        painter->drawPixmap(QRectF(t.left(), y, m, len), p.sides[2], QRectF(0, 0, sm, len * dpr));
+        painter->drawPixmap(QRectF(x1, y, m, len), p.sides[3], QRectF(0, 0, sm, len * dpr));
+    }
+    if (middle && x1 > x0 && y1 > y0)
+        painter->drawPixmap(QRectF(x0, y0, x1 - x0, y1 - y0), pm, QRectF(sm, sm, w - 2 * sm, h - 2 * sm));
+}
+
 } // namespace
 
 void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double radius, double elevation,
@@ -271,20 +316,11 @@ void ElevationPainter::paintShadow(QPainter* painter, const QRectF& rect, double
         // part is cut to just beyond it, with its corner out of sight.
         const QRectF shape = trimmedTo(rect, visible, p.pad + p.margin + std::abs(l.offsetY) + corner + 2);
         const QRect target = shape.translated(0, l.offsetY).toAlignedRect().adjusted(-p.pad, -p.pad, p.pad, p.pad);
-        const QMargins m(p.margin, p.margin, p.margin, p.margin);
-        const int sm = int(std::lround(p.margin * dpr));
         // The patch's middle lies inside the container's straight part when the layer's offset
         // stays within the corner slice: under an opaque container it would never be seen, and
         // for a large container it is most of the cost.
-        const QRect middle = target.marginsRemoved(m);
-        const bool hidden = underOpaque && std::abs(l.offsetY) <= corner && !middle.isEmpty();
-        if (hidden) {
-            painter->save();
-            painter->setClipRegion(QRegion(target).subtracted(QRegion(middle)), Qt::IntersectClip);
-        }
-        qDrawBorderPixmap(painter, target, m, p.pixmap, p.pixmap.rect(), QMargins(sm, sm, sm, sm));
-        if (hidden)
-            painter->restore();
+        const bool hidden = underOpaque && std::abs(l.offsetY) <= corner;
+        drawPatch(painter, target, p, dpr, !hidden);
     }
 }
 

@@ -265,6 +265,24 @@ private slots:
         QCOMPARE(dim.card()->resolvedStyle().elevation, 4.0);
     }
 
+    // A tall card's outline: its long sides are copied pieces of the stroke, the same as a
+    // short card's stroked sides, and its rounded ends stay stroked.
+    void headerCardOutlineOfATallCardMatchesAShortOne()
+    {
+        HeaderCard tall(new Sized(1000));
+        HeaderCard small(new Sized(40));
+        tall.resize(300, 1000);
+        small.resize(300, 70);  // short enough to be stroked whole
+        QVERIFY(tall.hasBorder());
+        const QImage a = tall.grab().toImage();
+        const QImage b = small.grab().toImage();
+        for (int x : {0, 1, 150, 298, 299}) {
+            QCOMPARE(a.pixelColor(x, a.height() / 2), b.pixelColor(x, b.height() / 2));
+            QCOMPARE(a.pixelColor(x, 1), b.pixelColor(x, 1));                          // top band
+            QCOMPARE(a.pixelColor(x, a.height() - 2), b.pixelColor(x, b.height() - 2));  // bottom band
+        }
+    }
+
     void colorSchemeBoxSizeAndIconColour()
     {
         ColorSchemeBox box;
