@@ -395,10 +395,12 @@ void ListTile::placeWidgets()
 
 void ListTile::resizeEvent(QResizeEvent* event)
 {
-    const int before = m_laidOutWidth > 0 ? heightForWidth(m_laidOutWidth) : -1;
+    // The height the size hint gave at the last width, against the one at the new width.
     m_laidOutWidth = event->size().width();
-    if (heightForWidth(m_laidOutWidth) != before)
+    const int height = heightForWidth(m_laidOutWidth);
+    if (height != m_laidOutHeight)
         updateGeometry();
+    m_laidOutHeight = height;
     placeWidgets();
 }
 

@@ -2,7 +2,6 @@
 
 #include "shape_cache.h"
 
-#include <qdrawutil.h>
 #include <QHash>
 #include <QList>
 #include <QImage>

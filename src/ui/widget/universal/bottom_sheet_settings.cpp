@@ -2,10 +2,7 @@
 
 #include "app/theme/custom_scheme.h"
 #include "app/theme/theme_controller.h"
-#include "app/theme/theme_values_paddings.h"
 #include "core/app_color.h"
-#include "ui/widget/app/color_scheme_box.h"
-#include "ui/widget/responsive/responsive_two_widgets.h"
 
 #include <material/components/bottom_sheet.h>
 #include <material/components/divider.h>
@@ -26,8 +23,6 @@
 #include <QVBoxLayout>
 
 namespace ostrivane::universal {
-
-using scheme::QuilloAppBarStyle;
 
 namespace {
 

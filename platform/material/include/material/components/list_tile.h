@@ -124,6 +124,7 @@ private:
     };
     mutable SubtitleMeasure m_subtitleMeasure;
     int m_laidOutWidth = 0;
+    int m_laidOutHeight = -1;
 };
 
 } // namespace material
